@@ -1,0 +1,38 @@
+# Short names for the CMake presets. Each target first installs the packages that it lacks.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
+
+# $(call build,<preset>[,<target>])
+build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
+
+.PHONY: play build test test-sanitize format check-format clean
+
+play: build
+	build/release/corvane $(ARGS)
+
+build:
+	@scripts/install-packages play
+	$(call build,release,corvane)
+
+test:
+	@scripts/install-packages play test
+	$(call build,release)
+	ctest --preset release -j $(JOBS)
+
+test-sanitize:
+	@scripts/install-packages play test
+	$(call build,sanitize)
+	ctest --preset sanitize -j $(JOBS)
+
+format:
+	@scripts/install-packages format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@scripts/install-packages format
+	@clang-format --dry-run --Werror $(SOURCES)
+	@scripts/check-layers
+
+clean:
+	rm -rf build

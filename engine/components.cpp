@@ -1,0 +1,13 @@
+#include "engine/components.h"
+
+#include "engine/inject/installer.h"
+#include "engine/scene/component_registry.h"
+
+namespace Engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  // Contexts.
+  registry.Add<ObjectContext>();
+}
+
+}  // namespace Engine
