@@ -153,6 +153,7 @@ class TaskWait final : public Wait {
  public:
   explicit TaskWait(const Task& task);
   void await_resume() const;
+  bool IsFor(const TaskState& task) const { return task_.state_.get() == &task; }
 
  private:
   bool Begin(const Time& time) override { return IsOver(time); }

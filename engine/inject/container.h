@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class Installer;
+
 /// The bindings of one context: the application's, a scene's or an object's. What it does not bind
 /// itself it takes from the context around it. Every container supplies itself as `Container`.
 class Container final : public Tracked {
@@ -53,15 +55,19 @@ class Container final : public Tracked {
  private:
   friend class Lifecycle;
 
+  using Actions = std::vector<std::function<void()>>;
+
   void Bind(const std::type_info& contract, std::string_view id, Tracked& instance, bool fits);
   Tracked* Resolve(const std::type_info& contract, std::string_view id) const;
-  void RunAfterInjection();
+  void Install(Installer& installer, Actions& afterInjection);
+  /// How many contexts lie around this one.
+  int Depth() const;
 
   World& world_;
   Handle<Container> outer_;
   std::map<std::pair<std::type_index, std::string>, Handle<Tracked>> bindings_;
   std::vector<std::unique_ptr<Tracked>> owned_;
-  std::vector<std::function<void()>> afterInjection_;
+  Actions* afterInjection_ = nullptr;  ///< Set while an installer runs.
 };
 
 }  // namespace Engine

@@ -89,7 +89,6 @@ class Component : public Tracked {
   bool hasJoined_ = false;
   bool wasCreated_ = false;
   bool isRunning_ = false;  ///< Between `HandleEnabled` and `HandleDisabled`.
-  bool isListed_ = false;   ///< In the lists of the per-frame steps that it has.
   bool hadFirstFrame_ = false;
   bool isEnding_ = false;
 };

@@ -15,6 +15,8 @@ class Time {
  public:
   /// Scaled time from one physics step to the next.
   static constexpr float kPhysicsStep = 0.02f;
+  /// Frame times do not add up exactly: a wait that is this close to its end is over.
+  static constexpr double kTolerance = 1e-5;
 
   /// The length of the running frame.
   float Delta(Clock clock = Clock::Scaled) const {
