@@ -32,6 +32,8 @@ struct WorldOptions {
   Vec2i screenSize{540, 960};
   /// The UTC clock. Without one, the wall clock follows the world's unscaled time.
   std::function<WallTime()> wallClock;
+  /// The player's own folder: preferences and saved data. Empty keeps them in memory only.
+  std::filesystem::path dataFolder;
 };
 
 /// A build index, the name of a scene in the asset folder "scenes", or an asset name with ".json".
@@ -138,6 +140,8 @@ class World {
   Project& GetProject() { return project_; }
   const Layers& GetLayers() const { return project_.layers; }
   std::uint64_t Seed() const { return options_.seed; }
+  /// The player's own folder, or empty when nothing is to be kept on disk.
+  const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
   /// In pixels.
   Vec2i ScreenSize() const { return options_.screenSize; }
   void SetScreenSize(Vec2i size) { options_.screenSize = glm::max(size, Vec2i(1)); }
