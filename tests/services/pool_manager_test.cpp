@@ -1,0 +1,123 @@
+#include "framework/services/pool/pool_manager.h"
+
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+using Corvane::IPoolManager;
+using Corvane::TypePool;
+
+class PoolManagerTest : public WorldTest {
+ protected:
+  /// A pool with three booms that go back by themselves after 1 s, and marks that do not.
+  void LoadPool() {
+    LoadObjects(R"([{"name": "Pool", "components": {"PoolManager": {}}, "children": [
+        {"name": "Boom", "position": [1, 2, 3],
+         "components": {"TimePoolElem": {"_typePool": "boom1", "_countPool": 3}}},
+        {"name": "Mark", "components": {"OnePoolElem": {"_typePool": "podsvetRed",
+                                                        "_countPool": 2}}}]}])");
+    pool = &The<Corvane::PoolManager>("Pool");
+  }
+
+  /// The copies and templates under the pool, active or not, of one name.
+  int CountNamed(std::string_view name) {
+    int count = 0;
+    for (const auto& child : Named("Pool").Children()) count += child->Name() == name;
+    return count;
+  }
+
+  IPoolManager* pool = nullptr;
+};
+
+TEST_F(PoolManagerTest, MakesInactiveCopiesAndLendsTheLastMadeFirstThenGrows) {
+  LoadPool();
+  EXPECT_EQ(CountNamed("Boom"), 4);
+  EXPECT_FALSE(Named("Pool/Boom").IsActiveSelf()) << "the template stays inactive";
+  for (const auto& child : Named("Pool").Children()) EXPECT_FALSE(child->IsActive());
+
+  std::vector<Object*> lent;
+  for (int i = 0; i < 4; ++i) lent.push_back(&pool->Get_element(TypePool::boom1, {i, 0, 0}));
+  const auto& children = Named("Pool").Children();
+  // The children are the two templates, two marks, three booms and the new boom.
+  EXPECT_EQ(lent[0], children[children.size() - 2].get());
+  EXPECT_EQ(lent[2], children[children.size() - 4].get());
+  EXPECT_EQ(CountNamed("Boom"), 5);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(lent[i]->IsActive());
+    EXPECT_EQ(lent[i]->Position(), Vec3(i, 0, 0));
+  }
+}
+
+TEST_F(PoolManagerTest, LendsTheOneReturnedLastAndKeepsItsRotation) {
+  LoadPool();
+  Object& a = pool->Get_element(TypePool::podsvetRed, kZero);
+  Object& b = pool->Get_element(TypePool::podsvetRed, kZero);
+  b.SetEuler({0, 90, 0});
+  pool->DoHide(a);
+  pool->DoHide(b);
+  EXPECT_FALSE(b.IsActive());
+
+  Object& again = pool->Get_element(TypePool::podsvetRed, {5, 0, 5});
+  EXPECT_EQ(&again, &b);
+  EXPECT_EQ(again.Position(), Vec3(5, 0, 5));
+  EXPECT_NEAR(again.Euler().y, 90, 1e-3);
+  EXPECT_EQ(&pool->Get_element(TypePool::podsvetRed, kZero), &a);
+}
+
+TEST_F(PoolManagerTest, ReturningAFreeObjectTwiceLendsItOnce) {
+  LoadPool();
+  Object& a = pool->Get_element(TypePool::podsvetRed, kZero);
+  pool->DoHide(a);
+  pool->DoHide(a);
+  Object& first = pool->Get_element(TypePool::podsvetRed, kZero);
+  Object& second = pool->Get_element(TypePool::podsvetRed, kZero);
+  EXPECT_NE(&first, &second);
+}
+
+TEST_F(PoolManagerTest, ATimedElementGoesBackByItselfAlsoWithTimeStopped) {
+  LoadPool();
+  GetWorld().GetTime().SetScale(0);
+  Object& boom = pool->Get_element(TypePool::boom1, kZero);
+  Run(0.9f);
+  EXPECT_TRUE(boom.IsActive());
+  Run(0.2f);
+  EXPECT_FALSE(boom.IsActive());
+  EXPECT_EQ(&pool->Get_element(TypePool::boom1, kZero), &boom);
+}
+
+TEST_F(PoolManagerTest, AnEarlierLendsTimerLeavesALaterLendAlone) {
+  LoadPool();
+  Object& boom = pool->Get_element(TypePool::boom1, kZero);
+  Run(0.5f);
+  pool->DoHide(boom);
+  EXPECT_EQ(&pool->Get_element(TypePool::boom1, kZero), &boom);
+  Run(0.7f);
+  EXPECT_TRUE(boom.IsActive()) << "the first lend's second ran out here";
+  Run(0.4f);
+  EXPECT_FALSE(boom.IsActive());
+}
+
+TEST_F(PoolManagerTest, MisuseIsAClearError) {
+  LoadPool();
+  EXPECT_EQ(ErrorFrom([&] { pool->Get_element(TypePool::smoke1, kZero); }),
+            "Pool (PoolManager) has no template of the pooled kind \"smoke1\"");
+  Object& stranger = GetWorld().CreateObject("Stranger");
+  EXPECT_EQ(ErrorFrom([&] { pool->DoHide(stranger); }),
+            "\"Stranger\" was not made by the pool Pool (PoolManager)");
+  EXPECT_EQ(ErrorFrom([&] { pool->DoHide(Named("Pool/Mark")); }),
+            "\"Pool/Mark\" was not made by the pool Pool (PoolManager)")
+      << "a template is never lent, so never returned";
+
+  const std::string twoTemplates = ErrorFrom([&] {
+    LoadObjects(R"([{"name": "Pool", "components": {"PoolManager": {}}, "children": [
+        {"name": "A", "components": {"OnePoolElem": {"_typePool": "smoke1"}}},
+        {"name": "B", "components": {"OnePoolElem": {"_typePool": "smoke1"}}}]}])");
+  });
+  EXPECT_NE(twoTemplates.find("\"B\" and \"A\" are both templates of the pooled kind \"smoke1\""),
+            std::string::npos)
+      << twoTemplates;
+}
+
+}  // namespace
+}  // namespace Tests
