@@ -20,8 +20,8 @@ struct Pointer {
   Kind kind = Kind::Mouse;
   std::int64_t finger = 0;
 
-  static Pointer Mouse() { return {}; }
-  static Pointer Finger(std::int64_t id) { return {Kind::Finger, id}; }
+  static constexpr Pointer Mouse() { return {}; }
+  static constexpr Pointer Finger(std::int64_t id) { return {Kind::Finger, id}; }
   bool operator==(const Pointer&) const = default;
 };
 

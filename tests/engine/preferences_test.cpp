@@ -1,0 +1,106 @@
+#include "engine/storage/preferences.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public WorldTest {
+ protected:
+  PreferencesTest() {
+    folder = fs::temp_directory_path() /
+             fmt::format("preferences-{}-{}", ::getpid(),
+                         testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    options.dataFolder = folder;
+  }
+  ~PreferencesTest() override { fs::remove_all(folder); }
+
+  Preferences& Prefs() { return GetWorld().Get<Preferences>(); }
+  fs::path File() const { return folder / Preferences::kFileName; }
+
+  fs::path folder;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveARestartWithTheirKinds) {
+  Prefs().SetInt("VERSION_DATA_MAIN", 31);
+  Prefs().SetFloat("volume", 0.25f);
+  Prefs().SetString("name", "Tank \"7\"");
+  Prefs().SetInt("Gate_3", 1);
+  Prefs().SetFloat("Gate_3", 3.0f);  // Replaces the integer.
+  DropWorld();
+
+  EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
+  EXPECT_EQ(Prefs().GetFloat("volume"), 0.25f);
+  EXPECT_EQ(Prefs().GetString("name"), "Tank \"7\"");
+  EXPECT_EQ(Prefs().GetFloat("Gate_3"), 3.0f);
+  // A value of another kind, or none, reads as the fallback.
+  EXPECT_EQ(Prefs().GetInt("Gate_3", -1), -1);
+  EXPECT_EQ(Prefs().GetInt("name", 5), 5);
+  EXPECT_EQ(Prefs().GetString("missing", "x"), "x");
+  EXPECT_FALSE(Prefs().HasKey("missing"));
+}
+
+TEST_F(PreferencesTest, DeletionsAreWrittenThrough) {
+  Prefs().SetInt("a", 1);
+  Prefs().SetInt("b", 2);
+  Prefs().DeleteKey("a");
+  Prefs().DeleteKey("never");
+  DropWorld();
+  EXPECT_FALSE(Prefs().HasKey("a"));
+  EXPECT_TRUE(Prefs().HasKey("b"));
+
+  Prefs().DeleteAll();
+  DropWorld();
+  EXPECT_FALSE(Prefs().HasKey("b"));
+  EXPECT_TRUE(fs::exists(File()));
+}
+
+TEST_F(PreferencesTest, AFailedWriteChangesNothing) {
+  Prefs().SetInt("VERSION_DATA_MAIN", 31);
+  // Something in the way of the temporary file makes every write fail.
+  fs::create_directories(fs::path(File()) += ".new");
+
+  EXPECT_NE(ErrorFrom([&] { Prefs().SetInt("VERSION_DATA_MAIN", 32); }), "");
+  EXPECT_NE(ErrorFrom([&] { Prefs().DeleteAll(); }), "");
+  EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
+
+  DropWorld();
+  EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
+}
+
+TEST_F(PreferencesTest, WritingLeavesOnlyTheFile) {
+  Prefs().SetString("k", "v");
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+  EXPECT_EQ(files, std::vector<fs::path>{File()});
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsPutAsideAndLogged) {
+  for (const char* text : {"{\"ints\": {\"a\": 1", "[1, 2]", "{\"ints\": {\"a\": \"text\"}}"}) {
+    fs::create_directories(folder);
+    std::ofstream(File()) << text;
+    EXPECT_FALSE(Prefs().HasKey("a")) << text;
+    EXPECT_EQ(TakeErrors().size(), 1u) << text;
+    std::ifstream broken(fs::path(File()) += ".broken");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(broken), {}), text);
+    DropWorld();
+  }
+}
+
+TEST(Preferences, WithNoFolderTheyStayInMemory) {
+  Preferences preferences{fs::path()};
+  preferences.SetInt("a", 4);
+  EXPECT_EQ(preferences.GetInt("a"), 4);
+  EXPECT_TRUE(preferences.File().empty());
+  EXPECT_NE(ErrorFrom([&] { preferences.SetFloat("a", NAN); }), "");
+  EXPECT_EQ(preferences.GetInt("a"), 4);
+}
+
+}  // namespace
+}  // namespace Tests
