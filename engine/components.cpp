@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/audio/components.h"
 #include "engine/inject/installer.h"
 #include "engine/scene/component_registry.h"
 
@@ -8,6 +9,8 @@ namespace Engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   // Contexts.
   registry.Add<ObjectContext>();
+
+  RegisterAudioComponents(registry);
 }
 
 }  // namespace Engine
