@@ -72,7 +72,10 @@ class Component : public Tracked {
   /// Once, if the component was created. Whatever is destroyed with it is still there.
   virtual void HandleDestroyed() {}
 
+  /// Another collider began or stopped overlapping a trigger on this object or its body.
   virtual void HandleTriggerEnter(Collider& /*other*/) {}
+  virtual void HandleTriggerExit(Collider& /*other*/) {}
+  /// This object's body or collider began touching another; see engine/physics/collision.h.
   virtual void HandleCollisionEnter(const Collision& /*collision*/) {}
   /// A renderer on the same object has come into some camera's view, or has left them all.
   virtual void HandleBecameVisible() {}

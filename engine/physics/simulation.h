@@ -1,0 +1,162 @@
+#pragma once
+
+// The simulation's own records. Bullet's types are only named here; the .cpp files that use them
+// include Bullet.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
+#include "engine/scene/project.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btRigidBody;
+class btSequentialImpulseConstraintSolver;
+class btStridingMeshInterface;
+
+namespace Engine {
+
+class Collider;
+class Object;
+class Rigidbody;
+class World;
+
+namespace PhysicsDetail {
+
+/// Tells the records apart in `btCollisionObject::getUserIndex`.
+enum class Role { Body = 1, Fixed = 2, Trigger = 3 };
+
+struct Body;
+
+/// A triangle mesh built once for a fixed mesh collider, scaled by a wrapper.
+struct TriangleMesh {
+  std::vector<float> points;
+  std::vector<int> indices;
+  std::unique_ptr<btStridingMeshInterface> interface;
+  std::unique_ptr<btCollisionShape> shape;
+
+  ~TriangleMesh();
+};
+
+/// One joined collider's share of the simulation.
+struct Part {
+  Collider* collider = nullptr;
+  std::uint64_t serial = 0;
+  /// The body it moves with, if it is solid and has one.
+  Body* body = nullptr;
+  /// The body a trigger follows.
+  Body* followed = nullptr;
+  std::unique_ptr<btCollisionShape> shape;
+  /// Fixed colliders and triggers stand in the world on their own.
+  std::unique_ptr<btCollisionObject> own;
+  std::unique_ptr<TriangleMesh> mesh;
+  /// The scale the shape was made for.
+  Vec3 shapeScale{0};
+  bool isShapeStale = true;
+  /// Its owner, pose, layer or kind may have changed.
+  bool isStale = true;
+
+  ~Part();
+  Object& GetObject() const;
+  int Layer() const;
+  bool IsTrigger() const;
+};
+
+/// One joined Rigidbody in the simulation: a compound of the solid parts that move with it.
+struct Body {
+  Rigidbody* rigidbody = nullptr;
+  std::uint64_t serial = 0;
+  std::unique_ptr<btCompoundShape> compound;
+  /// Stands in for the shape while the body has no solid part, so that it still falls.
+  std::unique_ptr<btCollisionShape> placeholder;
+  std::unique_ptr<btRigidBody> object;
+  std::vector<Part*> parts;
+  std::vector<Part*> triggers;
+  /// Parts joined or left, or a shape changed: the compound is made again.
+  bool isStructureStale = true;
+  /// A part moved within the body.
+  bool isLayoutStale = false;
+  /// The object was moved by game code.
+  bool isTeleported = false;
+  bool isInWorld = false;
+  std::optional<Vec3> movePosition;
+  std::optional<Quat> moveRotation;
+  /// The world pose after the last two steps, for drawing in between.
+  Vec3 previousPosition = kZero;
+  Quat previousRotation = kNoRotation;
+  Vec3 velocityBeforeStep = kZero;
+
+  ~Body();
+};
+
+/// A pair of records that touch, by serial, the smaller first.
+using Pair = std::pair<std::uint64_t, std::uint64_t>;
+
+struct Simulation {
+  explicit Simulation(World& world);
+  ~Simulation();
+
+  World& world;
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btBroadphaseInterface> broadphase;
+  std::unique_ptr<btOverlapFilterCallback> pairFilter;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+
+  /// In the order they joined.
+  std::vector<std::unique_ptr<Body>> bodies;
+  std::vector<std::unique_ptr<Part>> parts;
+  std::uint64_t nextSerial = 1;
+  bool isStale = true;
+  std::vector<Handle<Object>> changed;
+
+  /// What touched after the last step.
+  std::set<Pair> triggerPairs;
+  std::set<Pair> touchingPairs;
+
+  Part& AddPart(Collider& collider);
+  void RemovePart(Collider& collider);
+  Body& AddBody(Rigidbody& rigidbody);
+  void RemoveBody(Rigidbody& rigidbody);
+
+  /// Brings everything marked stale, and every object game code moved, into the simulation.
+  void Sync();
+  void Step(float seconds);
+  void WriteBack();
+  /// Finds what began and stopped touching in the last step and tells the components.
+  void Report();
+
+ private:
+  void MarkTree(Object& root);
+  void Resolve(Part& part);
+  void Detach(Part& part);
+  void PlaceOwn(Part& part);
+  void Rebuild(Body& body);
+  void Relayout(Body& body);
+  void Teleport(Body& body);
+  void UpdateFilter(btCollisionObject& object, LayerMask group, LayerMask mask);
+  void ForgetContacts(btCollisionObject& object);
+  void EnsureShape(Part& part);
+};
+
+/// The way down to the body's or collider's fields from Rigidbody and Collider.
+void ApplyMass(Body& body);
+void ApplySettings(Body& body);
+void SetKinematic(Simulation& simulation, Body& body);
+
+}  // namespace PhysicsDetail
+}  // namespace Engine
