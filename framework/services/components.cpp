@@ -1,12 +1,20 @@
 #include "framework/services/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/services/haptics/vibro_manager.h"
 #include "framework/services/pool/pool_elements.h"
 #include "framework/services/pool/pool_manager.h"
+#include "framework/services/swipe/swipe_fast_manager.h"
+#include "framework/services/swipe/swipe_manager.h"
+#include "framework/services/touch/touch_manager.h"
 
 namespace Corvane {
 
 void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
+  // Touch and swipes.
+  registry.Add<TouchManager, SwipeFastManager, SwipeManager>();
+  // Haptics.
+  registry.Add<VibroManager>();
   // The object pool.
   registry.Add<PoolManager, OnePoolElem, TimePoolElem>();
 }
