@@ -2,12 +2,15 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/core/scene_state_manager.h"
+#include "framework/core/time_scale_debug.h"
 
 namespace Corvane {
 
 void RegisterCoreComponents(Engine::ComponentRegistry& registry) {
   // Scene states.
   registry.Add<SceneState, SceneStateManager>();
+  // Time scale.
+  registry.Add<TimeScaleManager, TimeScaleDebug>();
 }
 
 }  // namespace Corvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/core/time_scale.h"
+
+namespace Corvane {
+
+/// A developer's switch for slow motion: while it is enabled it requests its scale. It starts
+/// switched off, whatever the scene says, and acts once someone switches it on.
+class TimeScaleDebug : public Component {
+ public:
+  void DeclareFields(Fields& fields) override;
+  void HandleCreated() override;
+  void HandleEnabled() override;
+  void HandleDisabled() override;
+
+  /// The factor requested while it is on.
+  float scale = 0.5f;
+
+ private:
+  Handle<ITimeScaleManager> timeScaleManager;
+  /// Made on first use.
+  std::optional<TimeScaleHandle> timeScaleHandle;
+};
+
+}  // namespace Corvane
