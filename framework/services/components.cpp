@@ -4,6 +4,7 @@
 #include "framework/services/haptics/vibro_manager.h"
 #include "framework/services/pool/pool_elements.h"
 #include "framework/services/pool/pool_manager.h"
+#include "framework/services/sound/sound_manager.h"
 #include "framework/services/swipe/swipe_fast_manager.h"
 #include "framework/services/swipe/swipe_manager.h"
 #include "framework/services/touch/touch_manager.h"
@@ -15,6 +16,8 @@ void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
   registry.Add<TouchManager, SwipeFastManager, SwipeManager>();
   // Haptics.
   registry.Add<VibroManager>();
+  // Sound.
+  registry.Add<SoundManager>();
   // The object pool.
   registry.Add<PoolManager, OnePoolElem, TimePoolElem>();
 }

@@ -1,0 +1,175 @@
+#include "framework/services/sound/sound_manager.h"
+
+#include <set>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+using Corvane::DataSoundPeremen;
+
+/// A silent 8-bit mono RIFF WAVE of that many seconds at 1000 frames a second.
+std::string Wav(float seconds) {
+  const auto frames = static_cast<std::uint32_t>(seconds * 1000);
+  std::string bytes = "RIFF";
+  const auto put = [&bytes](std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+  };
+  put(36 + frames, 4);
+  bytes += "WAVEfmt ";
+  for (const auto& [value, count] :
+       {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {1000u, 4}, {1000u, 4}, {1u, 2}, {8u, 2}}) {
+    put(value, count);
+  }
+  bytes += "data";
+  put(frames, 4);
+  return bytes + std::string(frames, '\x80');
+}
+
+class SoundManagerTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 5; ++i) {
+      GetWorld().GetAssets().Provide(fmt::format("sounds/shot{}.wav", i), Wav(0.5f));
+    }
+    GetWorld().GetAssets().Provide("sounds/forest.wav", Wav(2));
+    GetWorld().GetAssets().Provide("sounds/win.wav", Wav(5));
+    LoadObjects(R"([{"name": "Ears", "position": [3, 4, 5], "components": {"AudioListener": {}}},
+      {"name": "Sound", "components": {"SoundManager": {"SoundOneS": [
+        {"dataSoundPeremen": "shootTank", "audioClip": ["sounds/shot0.wav", "sounds/shot1.wav"]},
+        {"dataSoundPeremen": "forest", "audioClip": ["sounds/forest.wav"]},
+        {"dataSoundPeremen": "shootTank",
+         "audioClip": ["sounds/shot2.wav", "sounds/shot3.wav", "sounds/shot4.wav"]},
+        {"dataSoundPeremen": "win", "audioClip": ["sounds/win.wav"]},
+        {"dataSoundPeremen": "bul", "audioClip": []}]}},
+       "children": [{"name": "Source", "components": {"AudioSource": {"playOnAwake": false,
+                                                                       "spatialBlend": 1}}}]}])");
+    sound = &The<Corvane::SoundManager>("Sound");
+  }
+
+  /// The sources that play the clip, in the order of the service's children.
+  std::vector<AudioSource*> Playing(const std::string& clip) {
+    std::vector<AudioSource*> found;
+    for (const auto& child : Named("Sound").Children()) {
+      auto& source = child->Require<AudioSource>();
+      if (source.IsPlaying() && source.clip->Name() == clip) found.push_back(&source);
+    }
+    return found;
+  }
+
+  int Sources() { return Named("Sound").ChildCount() - 1; }
+
+  Corvane::SoundManager* sound = nullptr;
+};
+
+TEST_F(SoundManagerTest, PicksAmongAllClipsOfAKindFromEveryEntry) {
+  std::set<std::string> heard;
+  for (int i = 0; i < 100; ++i) {
+    sound->MakeSound(DataSoundPeremen::shootTank, 0.1f);
+    for (int n = 0; n < 5; ++n) {
+      if (!Playing(fmt::format("sounds/shot{}.wav", n)).empty()) {
+        heard.insert(fmt::format("shot{}", n));
+      }
+    }
+    Run(0.6f);
+  }
+  EXPECT_EQ(heard, std::set<std::string>({"shot0", "shot1", "shot2", "shot3", "shot4"}));
+}
+
+TEST_F(SoundManagerTest, PlaysAtTheListenerWithItsSettings) {
+  sound->MakeSound(DataSoundPeremen::win, 0.8f);
+  const std::vector<AudioSource*> win = Playing("sounds/win.wav");
+  ASSERT_EQ(win.size(), 1u);
+  EXPECT_EQ(win[0]->GetObject().Position(), Vec3(3, 4, 5));
+  EXPECT_EQ(win[0]->maxDistance, 10);
+  EXPECT_EQ(win[0]->volume, 0.8f);
+  EXPECT_FALSE(win[0]->loop);
+  EXPECT_EQ(win[0]->spatialBlend, 1) << "the rest comes from the template source";
+
+  sound->MakeSound(DataSoundPeremen::win, {7, 0, 7}, 30);
+  EXPECT_EQ(Playing("sounds/win.wav")[0]->GetObject().Position(), Vec3(7, 0, 7));
+}
+
+TEST_F(SoundManagerTest, AKindWithoutClipsPlaysNothingAndTakesNoSource) {
+  EXPECT_FALSE(sound->MakeSoundLoop(DataSoundPeremen::bul, 1, 1));
+  EXPECT_FALSE(sound->MakeSoundLoop(DataSoundPeremen::boomTank, kZero, 10));
+  sound->MakeSound(DataSoundPeremen::not_);
+  Step();
+  EXPECT_EQ(Sources(), 20);
+  for (const auto& child : Named("Sound").Children()) {
+    EXPECT_FALSE(child->Require<AudioSource>().IsPlaying());
+  }
+}
+
+TEST_F(SoundManagerTest, GrowsWhenEverySourcePlaysAndReusesThemOnceFinished) {
+  for (int i = 0; i < 20; ++i) sound->MakeSound(DataSoundPeremen::win);
+  EXPECT_EQ(Sources(), 20);
+  sound->MakeSound(DataSoundPeremen::win);
+  EXPECT_EQ(Sources(), 21);
+  EXPECT_EQ(Playing("sounds/win.wav").size(), 21u);
+
+  Run(5.1f);
+  EXPECT_TRUE(Playing("sounds/win.wav").empty());
+  sound->MakeSound(DataSoundPeremen::win);
+  EXPECT_EQ(Sources(), 21);
+}
+
+TEST_F(SoundManagerTest, ALoopFadesInAndStopsAtOnce) {
+  const Handle<AudioSource> forest = sound->MakeSoundLoop(DataSoundPeremen::forest, 0.15f, 3);
+  ASSERT_TRUE(forest);
+  EXPECT_EQ(forest->volume, 0);
+  EXPECT_TRUE(forest->loop);
+  Run(1.5f);
+  EXPECT_GT(forest->volume, 0.05f);
+  EXPECT_LT(forest->volume, 0.15f);
+  Run(1.6f);
+  EXPECT_FLOAT_EQ(forest->volume, 0.15f);
+  EXPECT_TRUE(forest->IsPlaying()) << "a loop outlasts its clip";
+
+  sound->StopSoundLoop(forest);
+  EXPECT_FALSE(forest->IsPlaying());
+  sound->StopSoundLoop(nullptr);
+  sound->StopSoundLoop(nullptr, 1);
+}
+
+TEST_F(SoundManagerTest, StoppingALoopEndsItsFadeSoTheNextSoundOnTheSourceKeepsItsVolume) {
+  for (const bool isFadedOut : {false, true}) {
+    SCOPED_TRACE(isFadedOut ? "faded out" : "stopped at once");
+    const Handle<AudioSource> forest = sound->MakeSoundLoop(DataSoundPeremen::forest, 0.15f, 3);
+    Run(1);
+    if (isFadedOut) {
+      sound->StopSoundLoop(forest, 0.5f);
+      Run(0.25f);
+      EXPECT_GT(forest->volume, 0);
+      EXPECT_LT(forest->volume, 0.15f);
+      Run(0.3f);
+    } else {
+      sound->StopSoundLoop(forest);
+    }
+    EXPECT_FALSE(forest->IsPlaying());
+
+    sound->MakeSound(DataSoundPeremen::win);
+    ASSERT_EQ(Playing("sounds/win.wav"), std::vector<AudioSource*>({forest.Get()}))
+        << "the stopped source is the one that is free";
+    Run(3);
+    EXPECT_EQ(forest->volume, 1);
+    Run(2.1f);
+  }
+}
+
+TEST_F(SoundManagerTest, AFadeOutOfAStoppedSourceLeavesItsNextSoundAlone) {
+  const Handle<AudioSource> forest =
+      sound->MakeSoundLoop(DataSoundPeremen::forest, {0, 0, 0}, 20, 0.5f);
+  sound->StopSoundLoop(forest, 1);
+  sound->StopSoundLoop(forest);
+  sound->MakeSound(DataSoundPeremen::win);
+  Run(1.5f);
+  EXPECT_EQ(Playing("sounds/win.wav"), std::vector<AudioSource*>({forest.Get()}));
+  EXPECT_EQ(forest->volume, 1);
+}
+
+}  // namespace
+}  // namespace Tests
