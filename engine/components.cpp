@@ -3,6 +3,7 @@
 #include "engine/audio/components.h"
 #include "engine/inject/installer.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/components.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<ObjectContext>();
 
   RegisterAudioComponents(registry);
+  RegisterUiComponents(registry);
 }
 
 }  // namespace Engine

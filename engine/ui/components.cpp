@@ -1,0 +1,16 @@
+#include "engine/ui/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+
+namespace Engine {
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+  registry.Add<Canvas, CanvasGroup, RectTransform, Button, Slider>();
+}
+
+}  // namespace Engine

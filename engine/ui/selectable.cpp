@@ -1,0 +1,43 @@
+#include "engine/ui/selectable.h"
+
+#include "engine/data/codecs.h"
+#include "engine/ui/canvas_group.h"
+
+namespace Engine {
+
+void Selectable::DeclareFields(Fields& fields) { fields.Data("interactable", interactable_); }
+
+void Selectable::HandleDisabled() {
+  if (isPressed_) Release(false);
+}
+
+bool Selectable::IsInteractable() const {
+  return interactable_ && IsEnabled() && GetObject().IsActive() &&
+         GroupStateOf(GetObject()).interactable;
+}
+
+void Selectable::SetInteractable(bool interactable) {
+  if (interactable_ == interactable) return;
+  interactable_ = interactable;
+  if (!interactable && isPressed_) Release(false);
+  HandleLookChanged();
+}
+
+void Selectable::Press(const Vec3& point) {
+  isPressed_ = true;
+  HandleLookChanged();
+  HandlePress(point);
+}
+
+void Selectable::Drag(const Vec3& point) {
+  if (isPressed_) HandleDrag(point);
+}
+
+void Selectable::Release(bool isClick) {
+  if (!isPressed_) return;
+  isPressed_ = false;
+  HandleLookChanged();
+  HandleRelease(isClick);
+}
+
+}  // namespace Engine
