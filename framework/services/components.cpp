@@ -4,6 +4,7 @@
 #include "framework/services/haptics/vibro_manager.h"
 #include "framework/services/pool/pool_elements.h"
 #include "framework/services/pool/pool_manager.h"
+#include "framework/services/scene/scene_manager.h"
 #include "framework/services/sound/sound_manager.h"
 #include "framework/services/swipe/swipe_fast_manager.h"
 #include "framework/services/swipe/swipe_manager.h"
@@ -16,6 +17,8 @@ void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
   registry.Add<TouchManager, SwipeFastManager, SwipeManager>();
   // Haptics.
   registry.Add<VibroManager>();
+  // Scene loading.
+  registry.Add<SceneManager>();
   // Sound.
   registry.Add<SoundManager>();
   // The object pool.
