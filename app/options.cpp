@@ -49,7 +49,8 @@ Parsed ParseOptions(int argc, const char* const* argv) {
                  "(default: the first scene)")
       ->option_text("NAME|INDEX|FILE");
   app.add_option("--seed", options.seed, "The seed of the world's random numbers")
-      ->option_text("N");
+      ->option_text("N")
+      ->check(CLI::NonNegativeNumber);
   CLI::Option* framesOption =
       app.add_option("--frames", frames,
                      "Runs N frames of 1/60 s as fast as possible, then exits; the exit status "
