@@ -1,23 +1,18 @@
-#include <malloc.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <exception>
 
-#include "app/options.h"
-#include "app/program.h"
+#include "app/catalog.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
 
-int main(int argc, char** argv) {
-  // Giving freed memory back to the system after every frame's burst of allocations costs more
-  // than drawing the frame.
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-
-  const App::Parsed parsed = App::ParseOptions(argc, argv);
-  if (!parsed.options) return parsed.exitCode;
+// The program. Until the window exists it runs the first scene for a few frames and exits.
+int main() {
   try {
-    return App::RunProgram(*parsed.options);
+    Engine::World world(App::CatalogOptions(CORVANE_SOURCE_ROOT));
+    world.LoadScene(0);
+    for (int frame = 0; frame < 60; ++frame) world.Step(1.0f / 60);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "corvane: %s\n", error.what());
+    Engine::Log::Error("{}", error.what());
     return EXIT_FAILURE;
   }
+  return Engine::Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/components.h"
 #include "engine/inject/installer.h"
+#include "engine/physics/components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/components.h"
 
@@ -10,6 +11,7 @@ namespace Engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   // Contexts.
   registry.Add<ObjectContext>();
+  RegisterPhysicsComponents(registry);
 
   RegisterAudioComponents(registry);
   RegisterUiComponents(registry);

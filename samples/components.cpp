@@ -1,10 +1,9 @@
 #include "samples/components.h"
 
 #include "engine/scene/component_registry.h"
-#include "samples/scene_loader.h"
 
 namespace Samples {
 
-void RegisterSampleComponents(Engine::ComponentRegistry& registry) { registry.Add<SceneLoader>(); }
+void RegisterSampleComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {}
 
 }  // namespace Samples

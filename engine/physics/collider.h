@@ -15,7 +15,8 @@ class Rigidbody;
 
 namespace PhysicsDetail {
 struct Part;
-}
+struct Simulation;
+}  // namespace PhysicsDetail
 
 /// The axis along which a capsule stands, in its object's space.
 enum class Axis { X, Y, Z };
@@ -75,6 +76,7 @@ class Collider : public Component {
 
  private:
   friend class Physics;
+  friend struct PhysicsDetail::Simulation;
 
   bool isTrigger = false;
   std::shared_ptr<const PhysicMaterial> material;

@@ -6,13 +6,16 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+class btRigidBody;
+
 namespace Engine {
 
 class Physics;
 
 namespace PhysicsDetail {
 struct Body;
-}
+struct Simulation;
+}  // namespace PhysicsDetail
 
 /// How `Rigidbody::AddForce` and `AddTorque` take their vector.
 enum class ForceMode {
@@ -105,6 +108,10 @@ class Rigidbody final : public Component {
 
  private:
   friend class Physics;
+  friend struct PhysicsDetail::Simulation;
+
+  /// The simulated body, brought into the world first if it has just joined; null if there is none.
+  btRigidBody* Live() const;
 
   float mass = 1;
   float drag = 0;

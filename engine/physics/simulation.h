@@ -30,6 +30,7 @@ class btStridingMeshInterface;
 namespace Engine {
 
 class Collider;
+struct ColliderShape;
 class Object;
 class Rigidbody;
 class World;
@@ -40,6 +41,7 @@ namespace PhysicsDetail {
 enum class Role { Body = 1, Fixed = 2, Trigger = 3 };
 
 struct Body;
+struct Part;
 
 /// A triangle mesh built once for a fixed mesh collider, scaled by a wrapper.
 struct TriangleMesh {
@@ -106,7 +108,12 @@ struct Body {
 using Pair = std::pair<std::uint64_t, std::uint64_t>;
 
 struct Simulation {
+  /// No axis of a shape's scale is smaller: at 0 the simulation would never recover from NaNs.
+  static constexpr float kSmallestScale = 0.001f;
+
   explicit Simulation(World& world);
+  Simulation(const Simulation&) = delete;
+  Simulation& operator=(const Simulation&) = delete;
   ~Simulation();
 
   World& world;
@@ -128,35 +135,58 @@ struct Simulation {
   std::set<Pair> triggerPairs;
   std::set<Pair> touchingPairs;
 
+  /// Where interpolated bodies really are while a frame is drawn between two steps.
+  struct Drawn {
+    Handle<Object> object;
+    Vec3 position;
+    Quat rotation;
+  };
+  std::vector<Drawn> drawn;
+
   Part& AddPart(Collider& collider);
-  void RemovePart(Collider& collider);
+  void RemovePart(Part& part);
   Body& AddBody(Rigidbody& rigidbody);
-  void RemoveBody(Rigidbody& rigidbody);
+  void RemoveBody(Body& body);
+  /// The part's owner, kind, pose or shape may have changed.
+  void MarkStale(Part& part, bool isShapeStale);
+  /// The surface changed: contacts made with the old one are dropped.
+  void ForgetContacts(Part& part);
 
   /// Brings everything marked stale, and every object game code moved, into the simulation.
   void Sync();
+  /// One physics step, and the bodies written back into their objects.
   void Step(float seconds);
-  void WriteBack();
   /// Finds what began and stopped touching in the last step and tells the components.
   void Report();
+
+  void ApplyMass(Body& body);
+  void ApplySettings(Body& body);
+  /// Takes the body out of the world and puts it back as kinematic or dynamic, at rest.
+  void ApplyKinematic(Body& body);
+  void SetGravity(const Vec3& gravity);
+  Vec3 Gravity() const;
+  /// The part's box along the world axes.
+  void GetBounds(const Part& part, Vec3& min, Vec3& max) const;
 
  private:
   void MarkTree(Object& root);
   void Resolve(Part& part);
-  void Detach(Part& part);
+  void LeaveBody(Part& part);
+  void LeaveWorld(Part& part);
+  void EnsureShape(Part& part, bool asHull);
   void PlaceOwn(Part& part);
   void Rebuild(Body& body);
   void Relayout(Body& body);
   void Teleport(Body& body);
-  void UpdateFilter(btCollisionObject& object, LayerMask group, LayerMask mask);
-  void ForgetContacts(btCollisionObject& object);
-  void EnsureShape(Part& part);
+  void ApplyFilter(Body& body);
+  void MoveKinematic(Body& body);
+  void WriteBack(Body& body);
+  void Forget(btCollisionObject& object);
 };
 
-/// The way down to the body's or collider's fields from Rigidbody and Collider.
-void ApplyMass(Body& body);
-void ApplySettings(Body& body);
-void SetKinematic(Simulation& simulation, Body& body);
+/// A new shape of the collider at that scale (each axis at least `kSmallestScale`).
+std::unique_ptr<btCollisionShape> BuildShape(Part& part, const ColliderShape& shape,
+                                             const Vec3& scale, bool asHull);
 
 }  // namespace PhysicsDetail
 }  // namespace Engine

@@ -4,8 +4,6 @@
 #include "framework/services/haptics/vibro_manager.h"
 #include "framework/services/pool/pool_elements.h"
 #include "framework/services/pool/pool_manager.h"
-#include "framework/services/scene/loading_screen.h"
-#include "framework/services/scene/scene_load_buttons.h"
 #include "framework/services/scene/scene_manager.h"
 #include "framework/services/sound/sound_manager.h"
 #include "framework/services/swipe/swipe_fast_manager.h"
@@ -20,7 +18,7 @@ void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
   // Haptics.
   registry.Add<VibroManager>();
   // Scene loading.
-  registry.Add<SceneManager, LoadingScreen, SceneLoadButton, SceneLoadButton_int>();
+  registry.Add<SceneManager>();
   // Sound.
   registry.Add<SoundManager>();
   // The object pool.

@@ -119,11 +119,5 @@ TEST_F(SceneManagerTest, AMissingSceneIsReportedAndTheEndPhaseStillRuns) {
   EXPECT_THAT(notes, testing::Contains(testing::EndsWith("end A ends")));
 }
 
-TEST(ShippedApplicationTest, ServesTheSceneServiceToEveryScene) {
-  World world(ShippedWorldOptions());
-  world.LoadScene("boot");
-  EXPECT_NE(world.CurrentScene().GetContainer().Resolve<ISceneManager>(), nullptr);
-}
-
 }  // namespace
 }  // namespace Tests

@@ -4,7 +4,6 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
-#include "engine/ui/event_system.h"
 #include "framework/core/matt.h"
 
 namespace Corvane {
@@ -30,7 +29,7 @@ void TouchManager::HandleFrame() {
 }
 
 void TouchManager::Press(Vec2 posPixel) {
-  OnTouchBegin.Raise(posPixel, IsOverUI());
+  OnTouchBegin.Raise(posPixel, IsOverUI(posPixel));
   lastPos = startPos = centPos_joystick2 = posPixel;
   startDateTime = GetWorld().WallClock();
   IsTouchNow = true;
@@ -116,6 +115,6 @@ void TouchManager::Joystick2_reset() {
   OnTouchJoystick2.Raise(Vec2(0), centPos_joystick2);
 }
 
-bool TouchManager::IsOverUI() const { return GetWorld().Get<EventSystem>().IsPointerOverUi(); }
+bool TouchManager::IsOverUI(Vec2 /*posPixel*/) const { return false; }
 
 }  // namespace Corvane

@@ -1,0 +1,88 @@
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/simulation.h"
+
+namespace Engine::PhysicsDetail {
+namespace {
+
+/// Thinner than this, a hull's rounding would swell it noticeably.
+constexpr float kHullMargin = 0.01f;
+
+int AxisIndex(Axis axis) { return static_cast<int>(axis); }
+
+std::unique_ptr<btCollisionShape> MakeCapsule(const ColliderShape& shape, const Vec3& scale) {
+  const int axis = AxisIndex(shape.direction);
+  float across = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (i != axis) across = std::max(across, scale[i]);
+  }
+  const float radius = shape.radius * across;
+  const float length = std::max(0.0f, shape.height * scale[axis] - 2 * radius);
+  switch (shape.direction) {
+    case Axis::X:
+      return std::make_unique<btCapsuleShapeX>(radius, length);
+    case Axis::Y:
+      return std::make_unique<btCapsuleShape>(radius, length);
+    case Axis::Z:
+      return std::make_unique<btCapsuleShapeZ>(radius, length);
+  }
+  return nullptr;
+}
+
+std::unique_ptr<btCollisionShape> MakeHull(const std::vector<Vec3>& vertices, const Vec3& scale) {
+  auto hull = std::make_unique<btConvexHullShape>();
+  for (const Vec3& vertex : vertices) hull->addPoint(ToBullet(vertex * scale), false);
+  if (vertices.empty()) hull->addPoint(btVector3(0, 0, 0), false);
+  hull->recalcLocalAabb();
+  hull->setMargin(kHullMargin);
+  return hull;
+}
+
+std::unique_ptr<btCollisionShape> MakeMesh(Part& part, const ColliderShape& shape,
+                                           const Vec3& scale) {
+  if (!part.mesh) {
+    auto mesh = std::make_unique<TriangleMesh>();
+    for (const Vec3& vertex : *shape.vertices) {
+      mesh->points.insert(mesh->points.end(), {vertex.x, vertex.y, vertex.z});
+    }
+    mesh->indices = *shape.triangles;
+    const int triangleCount = static_cast<int>(mesh->indices.size() / 3);
+    mesh->interface = std::make_unique<btTriangleIndexVertexArray>(
+        triangleCount, mesh->indices.data(), 3 * static_cast<int>(sizeof(int)),
+        static_cast<int>(shape.vertices->size()), mesh->points.data(),
+        3 * static_cast<int>(sizeof(float)));
+    mesh->shape = std::make_unique<btBvhTriangleMeshShape>(mesh->interface.get(), true);
+    part.mesh = std::move(mesh);
+  }
+  return std::make_unique<btScaledBvhTriangleMeshShape>(
+      static_cast<btBvhTriangleMeshShape*>(part.mesh->shape.get()), ToBullet(scale));
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> BuildShape(Part& part, const ColliderShape& shape,
+                                             const Vec3& scale, bool asHull) {
+  switch (shape.kind) {
+    case ColliderShape::Kind::Box:
+      return std::make_unique<btBoxShape>(ToBullet(glm::abs(shape.size) * scale * 0.5f));
+    case ColliderShape::Kind::Sphere:
+      return std::make_unique<btSphereShape>(shape.radius * std::max({scale.x, scale.y, scale.z}));
+    case ColliderShape::Kind::Capsule:
+      return MakeCapsule(shape, scale);
+    case ColliderShape::Kind::Hull:
+      return MakeHull(*shape.vertices, scale);
+    case ColliderShape::Kind::Mesh:
+      // A moving triangle mesh meets nothing reliably; a body takes the hull of its points.
+      if (asHull || shape.triangles->empty()) return MakeHull(*shape.vertices, scale);
+      return MakeMesh(part, shape, scale);
+  }
+  return nullptr;
+}
+
+TriangleMesh::~TriangleMesh() = default;
+
+}  // namespace Engine::PhysicsDetail

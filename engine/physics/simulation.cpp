@@ -1,0 +1,532 @@
+#include "engine/physics/simulation.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace Engine::PhysicsDetail {
+
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                      const btCollisionObjectWrapper* b, int, int);
+
+namespace {
+
+/// Below these speeds, in units/s and radians/s, for 0.4 s, a body falls asleep: a cube sliding
+/// from 5 units/s comes to rest within about 60 steps.
+constexpr float kSleepingSpeed = 0.1f;
+constexpr float kSleepingAngularSpeed = 0.1f;
+constexpr float kTimeToSleep = 0.4f;
+/// Stands in for the shape of a body without a solid collider; it meets nothing.
+constexpr float kPlaceholderRadius = 0.01f;
+
+LayerMask Bit(int layer) { return LayerMask{1} << layer; }
+
+int AsBulletMask(LayerMask mask) { return static_cast<int>(mask); }
+
+/// Pairs are made only for solid colliders whose layers meet; triggers look for themselves.
+class PairFilter final : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0) return false;
+    if ((b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) return false;
+    const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+    return objectA->getUserIndex() != static_cast<int>(Role::Trigger) &&
+           objectB->getUserIndex() != static_cast<int>(Role::Trigger);
+  }
+};
+
+/// The damping over one physics step that matches `drag`: the speed falls by a factor of
+/// 1 / (1 + drag × step) each step.
+float Damping(float drag) {
+  const float kept = 1.0f / (1.0f + std::max(drag, 0.0f) * Time::kPhysicsStep);
+  return std::clamp(1.0f - std::pow(kept, 1.0f / Time::kPhysicsStep), 0.0f, 1.0f);
+}
+
+btVector3 Factors(const Axes& frozen) {
+  return {frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f};
+}
+
+Vec3 ShapeScale(const Object& object) {
+  return glm::max(glm::abs(object.Scale()), Vec3(Simulation::kSmallestScale));
+}
+
+/// Where the collider's middle is and how it is turned, in world space.
+btTransform WorldPlace(const Part& part) {
+  const Object& object = part.GetObject();
+  const Pose& pose = object.WorldPose();
+  return ToBullet(pose.TransformPoint(part.collider->Center()), pose.rotation);
+}
+
+}  // namespace
+
+// The records.
+
+Part::~Part() = default;
+Body::~Body() = default;
+
+Object& Part::GetObject() const { return collider->GetObject(); }
+int Part::Layer() const { return GetObject().Layer(); }
+bool Part::IsTrigger() const { return collider->IsTrigger(); }
+
+Simulation::Simulation(World& world) : world(world) {
+  configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+  broadphase = std::make_unique<btDbvtBroadphase>();
+  pairFilter = std::make_unique<PairFilter>();
+  broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                       solver.get(), configuration.get());
+  dynamics->setGravity(btVector3(0, -Physics::kGravity, 0));
+  // Both are Bullet's own settings for the whole process; every world sets the same.
+  gContactAddedCallback = &CombineMaterials;
+  gDeactivationTime = kTimeToSleep;
+}
+
+Simulation::~Simulation() {
+  for (const auto& body : bodies) {
+    if (body->isInWorld) dynamics->removeRigidBody(body->object.get());
+    body->rigidbody->body_ = nullptr;
+  }
+  for (const auto& part : parts) {
+    if (part->own) dynamics->removeCollisionObject(part->own.get());
+    part->collider->part_ = nullptr;
+  }
+  bodies.clear();
+  parts.clear();
+}
+
+// Joining and leaving.
+
+Part& Simulation::AddPart(Collider& collider) {
+  auto& part = *parts.emplace_back(std::make_unique<Part>());
+  part.collider = &collider;
+  part.serial = nextSerial++;
+  isStale = true;
+  return part;
+}
+
+void Simulation::RemovePart(Part& part) {
+  LeaveBody(part);
+  LeaveWorld(part);
+  if (part.followed != nullptr) std::erase(part.followed->triggers, &part);
+  std::erase_if(parts, [&](const auto& other) { return other.get() == &part; });
+}
+
+Body& Simulation::AddBody(Rigidbody& rigidbody) {
+  auto& body = *bodies.emplace_back(std::make_unique<Body>());
+  body.rigidbody = &rigidbody;
+  body.serial = nextSerial++;
+  body.compound = std::make_unique<btCompoundShape>();
+  body.placeholder = std::make_unique<btSphereShape>(kPlaceholderRadius);
+  btRigidBody::btRigidBodyConstructionInfo info(rigidbody.Mass(), nullptr, body.compound.get());
+  body.object = std::make_unique<btRigidBody>(info);
+  body.object->setUserPointer(&body);
+  body.object->setUserIndex(static_cast<int>(Role::Body));
+  body.object->setCollisionFlags(body.object->getCollisionFlags() |
+                                 btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  body.object->setSleepingThresholds(kSleepingSpeed, kSleepingAngularSpeed);
+  body.isTeleported = true;
+  // The colliders below now move with it, and so would those of a body it lands within.
+  MarkTree(rigidbody.GetObject());
+  return body;
+}
+
+void Simulation::RemoveBody(Body& body) {
+  if (body.isInWorld) dynamics->removeRigidBody(body.object.get());
+  for (Part* part : body.parts) {
+    part->body = nullptr;
+    part->isStale = true;
+  }
+  for (Part* part : body.triggers) {
+    part->followed = nullptr;
+    part->isStale = true;
+  }
+  isStale = true;
+  std::erase_if(bodies, [&](const auto& other) { return other.get() == &body; });
+}
+
+void Simulation::MarkStale(Part& part, bool isShapeStale) {
+  part.isStale = true;
+  part.isShapeStale |= isShapeStale;
+  isStale = true;
+}
+
+void Simulation::ForgetContacts(Part& part) {
+  if (part.own) Forget(*part.own);
+  if (part.body != nullptr && part.body->isInWorld) Forget(*part.body->object);
+}
+
+void Simulation::Forget(btCollisionObject& object) {
+  if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+    broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher.get());
+  }
+}
+
+void Simulation::MarkTree(Object& root) {
+  for (const Handle<Rigidbody>& rigidbody : root.GetAllInChildren<Rigidbody>()) {
+    if (rigidbody->body_ != nullptr) rigidbody->body_->isTeleported = true;
+  }
+  for (const Handle<Collider>& collider : root.GetAllInChildren<Collider>()) {
+    if (collider->part_ != nullptr) collider->part_->isStale = true;
+  }
+  isStale = true;
+}
+
+// Bringing the simulation up to date.
+
+void Simulation::Sync() {
+  world.TakeChangedObjects(changed);
+  for (const Handle<Object>& object : changed) {
+    if (object) MarkTree(*object);
+  }
+  if (!isStale) return;
+  isStale = false;
+
+  for (const auto& part : parts) {
+    if (part->isStale) Resolve(*part);
+  }
+  for (const auto& body : bodies) {
+    if (body->isStructureStale) {
+      Rebuild(*body);
+    } else if (body->isLayoutStale) {
+      Relayout(*body);
+    }
+    if (body->isTeleported) Teleport(*body);
+  }
+}
+
+void Simulation::Resolve(Part& part) {
+  part.isStale = false;
+  Rigidbody* rigidbody = part.collider->AttachedRigidbody();
+  Body* owner = rigidbody != nullptr ? rigidbody->body_ : nullptr;
+
+  if (owner != nullptr && !part.IsTrigger()) {
+    LeaveWorld(part);
+    if (part.followed != nullptr) std::erase(part.followed->triggers, &part);
+    part.followed = nullptr;
+    if (part.body != owner) {
+      LeaveBody(part);
+      EnsureShape(part, true);
+      part.body = owner;
+      owner->parts.push_back(&part);
+      owner->isStructureStale = true;
+    } else {
+      EnsureShape(part, true);
+      owner->isLayoutStale = true;
+    }
+    return;
+  }
+
+  LeaveBody(part);
+  if (part.followed != owner) {
+    if (part.followed != nullptr) std::erase(part.followed->triggers, &part);
+    part.followed = owner;
+    if (owner != nullptr) owner->triggers.push_back(&part);
+  }
+  EnsureShape(part, false);
+  const Role role = part.IsTrigger() ? Role::Trigger : Role::Fixed;
+  if (part.own && part.own->getUserIndex() != static_cast<int>(role)) LeaveWorld(part);
+  if (!part.own) {
+    part.own = std::make_unique<btCollisionObject>();
+    part.own->setCollisionShape(part.shape.get());
+    part.own->setUserPointer(&part);
+    part.own->setUserIndex(static_cast<int>(role));
+    int flags =
+        btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (role == Role::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    part.own->setCollisionFlags(flags);
+    part.own->setWorldTransform(WorldPlace(part));
+    dynamics->addCollisionObject(part.own.get(), AsBulletMask(Bit(part.Layer())),
+                                 AsBulletMask(world.GetLayers().CollidesWith(part.Layer())));
+  } else {
+    btBroadphaseProxy* proxy = part.own->getBroadphaseHandle();
+    const int group = AsBulletMask(Bit(part.Layer()));
+    const int mask = AsBulletMask(world.GetLayers().CollidesWith(part.Layer()));
+    if (proxy->m_collisionFilterGroup != group || proxy->m_collisionFilterMask != mask) {
+      dynamics->removeCollisionObject(part.own.get());
+      dynamics->addCollisionObject(part.own.get(), group, mask);
+    }
+  }
+  PlaceOwn(part);
+}
+
+void Simulation::LeaveBody(Part& part) {
+  if (part.body == nullptr) return;
+  part.body->compound->removeChildShape(part.shape.get());
+  std::erase(part.body->parts, &part);
+  part.body->isStructureStale = true;
+  part.body = nullptr;
+  isStale = true;
+}
+
+void Simulation::LeaveWorld(Part& part) {
+  if (!part.own) return;
+  dynamics->removeCollisionObject(part.own.get());
+  part.own.reset();
+}
+
+void Simulation::EnsureShape(Part& part, bool asHull) {
+  const Vec3 scale = ShapeScale(part.GetObject());
+  if (!part.isShapeStale && part.shape && scale == part.shapeScale) return;
+
+  if (part.body != nullptr) {
+    part.body->compound->removeChildShape(part.shape.get());
+    part.body->isStructureStale = true;
+  }
+  if (part.own) Forget(*part.own);
+  if (part.isShapeStale) part.mesh.reset();
+  std::unique_ptr<btCollisionShape> shape = BuildShape(part, part.collider->Shape(), scale, asHull);
+  shape->setUserPointer(&part);
+  if (part.own) part.own->setCollisionShape(shape.get());
+  part.shape = std::move(shape);
+  part.shapeScale = scale;
+  part.isShapeStale = false;
+  if (part.body != nullptr) {
+    // It goes back in when the body is made again.
+    std::erase(part.body->parts, &part);
+    part.body->parts.push_back(&part);
+  }
+}
+
+void Simulation::PlaceOwn(Part& part) {
+  part.own->setWorldTransform(WorldPlace(part));
+  dynamics->updateSingleAabb(part.own.get());
+}
+
+btTransform LocalPlace(const Body& body, const Part& part) {
+  const Pose& space = body.rigidbody->GetObject().WorldPose();
+  const Pose& pose = part.GetObject().WorldPose();
+  const Quat inverse = Inverse(space.rotation);
+  return ToBullet(inverse * (pose.TransformPoint(part.collider->Center()) - space.position),
+                  inverse * pose.rotation);
+}
+
+void Simulation::Rebuild(Body& body) {
+  body.isStructureStale = false;
+  body.isLayoutStale = false;
+  std::sort(body.parts.begin(), body.parts.end(),
+            [](const Part* a, const Part* b) { return a->serial < b->serial; });
+  btCompoundShape& compound = *body.compound;
+  while (compound.getNumChildShapes() > 0) {
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  }
+  for (Part* part : body.parts) compound.addChildShape(LocalPlace(body, *part), part->shape.get());
+  if (body.parts.empty())
+    compound.addChildShape(btTransform::getIdentity(), body.placeholder.get());
+  compound.recalculateLocalAabb();
+
+  if (!body.isInWorld) {
+    Teleport(body);
+    body.isInWorld = true;
+    ApplyKinematic(body);
+    const Vec3 velocity = body.rigidbody->velocity;
+    const Vec3 angularVelocity = body.rigidbody->angularVelocity;
+    if (!body.rigidbody->IsKinematic()) {
+      body.object->setLinearVelocity(ToBullet(velocity) * body.object->getLinearFactor());
+      body.object->setAngularVelocity(ToBullet(angularVelocity) * body.object->getAngularFactor());
+    }
+  } else {
+    ApplyFilter(body);
+    Forget(*body.object);
+    ApplyMass(body);
+  }
+  dynamics->updateSingleAabb(body.object.get());
+}
+
+void Simulation::Relayout(Body& body) {
+  body.isLayoutStale = false;
+  btCompoundShape& compound = *body.compound;
+  for (Part* part : body.parts) {
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      if (compound.getChildShape(i) == part->shape.get()) {
+        compound.updateChildTransform(i, LocalPlace(body, *part), false);
+      }
+    }
+  }
+  compound.recalculateLocalAabb();
+  ApplyFilter(body);
+  ApplyMass(body);
+  dynamics->updateSingleAabb(body.object.get());
+}
+
+void Simulation::ApplyFilter(Body& body) {
+  LayerMask group = 0;
+  LayerMask mask = 0;
+  for (const Part* part : body.parts) {
+    group |= Bit(part->Layer());
+    mask |= world.GetLayers().CollidesWith(part->Layer());
+  }
+  btBroadphaseProxy* proxy = body.object->getBroadphaseHandle();
+  if (proxy == nullptr) return;
+  if (proxy->m_collisionFilterGroup == AsBulletMask(group) &&
+      proxy->m_collisionFilterMask == AsBulletMask(mask)) {
+    return;
+  }
+  dynamics->removeRigidBody(body.object.get());
+  dynamics->addRigidBody(body.object.get(), AsBulletMask(group), AsBulletMask(mask));
+  ApplySettings(body);
+}
+
+void Simulation::Teleport(Body& body) {
+  body.isTeleported = false;
+  const Object& object = body.rigidbody->GetObject();
+  const btTransform place = ToBullet(object.Position(), object.Rotation());
+  body.object->setWorldTransform(place);
+  body.object->setInterpolationWorldTransform(place);
+  body.previousPosition = object.Position();
+  body.previousRotation = object.Rotation();
+  body.movePosition.reset();
+  body.moveRotation.reset();
+  if (body.isInWorld) {
+    body.object->activate(true);
+    dynamics->updateSingleAabb(body.object.get());
+  }
+  for (Part* trigger : body.triggers) {
+    if (trigger->own) PlaceOwn(*trigger);
+  }
+}
+
+// The body's settings.
+
+void Simulation::ApplyMass(Body& body) {
+  btRigidBody& object = *body.object;
+  if (body.rigidbody->IsKinematic()) {
+    object.setMassProps(0, btVector3(0, 0, 0));
+  } else {
+    const float mass = body.rigidbody->Mass();
+    btVector3 inertia(0, 0, 0);
+    if (!body.parts.empty()) body.compound->calculateLocalInertia(mass, inertia);
+    // A body of no shape, or one scaled to almost nothing, turns like a unit cube.
+    const float smallest = mass * 1e-4f;
+    for (int i = 0; i < 3; ++i) {
+      if (!std::isfinite(inertia[i]) || inertia[i] < smallest) inertia[i] = mass / 6;
+    }
+    object.setMassProps(mass, inertia);
+  }
+  object.updateInertiaTensor();
+}
+
+void Simulation::ApplySettings(Body& body) {
+  const Rigidbody& rigidbody = *body.rigidbody;
+  btRigidBody& object = *body.object;
+  object.setDamping(Damping(rigidbody.Drag()), Damping(rigidbody.AngularDrag()));
+  object.setLinearFactor(Factors(rigidbody.FreezePosition()));
+  object.setAngularFactor(Factors(rigidbody.FreezeRotation()));
+  if (rigidbody.UsesGravity()) {
+    object.setFlags(object.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    object.setGravity(dynamics->getGravity());
+  } else {
+    object.setFlags(object.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    object.setGravity(btVector3(0, 0, 0));
+  }
+}
+
+void Simulation::ApplyKinematic(Body& body) {
+  btRigidBody& object = *body.object;
+  if (object.getBroadphaseHandle() != nullptr) dynamics->removeRigidBody(&object);
+  const bool isKinematic = body.rigidbody->IsKinematic();
+  int flags = object.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  object.setCollisionFlags(flags);
+  ApplyMass(body);
+  object.setLinearVelocity(btVector3(0, 0, 0));
+  object.setAngularVelocity(btVector3(0, 0, 0));
+  object.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+  object.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+  object.setInterpolationWorldTransform(object.getWorldTransform());
+  object.clearForces();
+  body.movePosition.reset();
+  body.moveRotation.reset();
+  if (body.isInWorld) {
+    LayerMask group = 0;
+    LayerMask mask = 0;
+    for (const Part* part : body.parts) {
+      group |= Bit(part->Layer());
+      mask |= world.GetLayers().CollidesWith(part->Layer());
+    }
+    dynamics->addRigidBody(&object, AsBulletMask(group), AsBulletMask(mask));
+  }
+  ApplySettings(body);
+  object.forceActivationState(isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  object.activate(true);
+}
+
+void Simulation::SetGravity(const Vec3& gravity) {
+  dynamics->setGravity(ToBullet(gravity));
+  for (const auto& body : bodies) ApplySettings(*body);
+}
+
+Vec3 Simulation::Gravity() const { return FromBullet(dynamics->getGravity()); }
+
+void Simulation::GetBounds(const Part& part, Vec3& min, Vec3& max) const {
+  btVector3 low;
+  btVector3 high;
+  if (part.own) {
+    part.shape->getAabb(part.own->getWorldTransform(), low, high);
+  } else if (part.body != nullptr) {
+    part.shape->getAabb(part.body->object->getWorldTransform() * LocalPlace(*part.body, part), low,
+                        high);
+  } else {
+    min = max = part.GetObject().Position();
+    return;
+  }
+  min = FromBullet(low);
+  max = FromBullet(high);
+}
+
+// Stepping.
+
+void Simulation::Step(float seconds) {
+  Sync();
+  for (const auto& body : bodies) {
+    if (body->isInWorld) {
+      MoveKinematic(*body);
+      body->velocityBeforeStep = FromBullet(body->object->getLinearVelocity());
+    }
+  }
+  dynamics->stepSimulation(seconds, 0, seconds);
+  for (const auto& body : bodies) {
+    if (body->isInWorld) WriteBack(*body);
+  }
+}
+
+void Simulation::MoveKinematic(Body& body) {
+  if (!body.rigidbody->IsKinematic() || (!body.movePosition && !body.moveRotation)) return;
+  Object& object = body.rigidbody->GetObject();
+  const Vec3 position = body.movePosition.value_or(object.Position());
+  const Quat rotation = body.moveRotation.value_or(object.Rotation());
+  body.movePosition.reset();
+  body.moveRotation.reset();
+  // Only the world transform moves: the step takes the body's velocity from the way it went.
+  body.object->setWorldTransform(ToBullet(position, rotation));
+  object.SetSimulatedPlace(position, rotation);
+  dynamics->updateSingleAabb(body.object.get());
+  for (Part* trigger : body.triggers) {
+    if (trigger->own) PlaceOwn(*trigger);
+  }
+}
+
+void Simulation::WriteBack(Body& body) {
+  Object& object = body.rigidbody->GetObject();
+  body.previousPosition = object.Position();
+  body.previousRotation = object.Rotation();
+  if (body.rigidbody->IsKinematic() || !body.object->isActive()) return;
+  const btTransform& place = body.object->getWorldTransform();
+  object.SetSimulatedPlace(FromBullet(place.getOrigin()), FromBullet(place.getRotation()));
+  for (Part* trigger : body.triggers) {
+    if (trigger->own) PlaceOwn(*trigger);
+  }
+}
+
+}  // namespace Engine::PhysicsDetail
