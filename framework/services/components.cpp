@@ -1,6 +1,7 @@
 #include "framework/services/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/services/haptics/config_manager.h"
 #include "framework/services/haptics/vibro_manager.h"
 #include "framework/services/pool/pool_elements.h"
 #include "framework/services/pool/pool_manager.h"
@@ -15,8 +16,8 @@ namespace Corvane {
 void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
   // Touch and swipes.
   registry.Add<TouchManager, SwipeFastManager, SwipeManager>();
-  // Haptics.
-  registry.Add<VibroManager>();
+  // Haptics and physics settings.
+  registry.Add<VibroManager, ConfigManager>();
   // Scene loading.
   registry.Add<SceneManager>();
   // Sound.
