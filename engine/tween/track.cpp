@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/error.h"
+#include "engine/base/random.h"
 
 namespace Engine {
 
@@ -37,20 +38,29 @@ void LineTrack::StartFrom(const std::optional<TweenNumbers>& start) {
   Write(start_);
 }
 
-ShakeTrack::ShakeTrack(const Shake& shake, float duration)
+ShakeTrack::ShakeTrack(const Shake& shake, float duration, std::uint64_t seed)
     : strength_(shake.strength, 0),
-      swings_(std::max(
-          2, static_cast<int>(std::lround(duration * static_cast<float>(shake.vibrato))))) {}
+      swings_(
+          std::max(2, static_cast<int>(std::lround(duration * static_cast<float>(shake.vibrato))))),
+      leastReach_(std::cos(glm::radians(std::clamp(shake.randomness, 0.0f, 180.0f)))),
+      seed_(seed) {}
+
+Vec4 ShakeTrack::Reach(int swing) const {
+  if (swing <= 0 || swing >= swings_) return Vec4(0);
+  const float side = swing % 2 == 1 ? 1.0f : -1.0f;
+  if (leastReach_ >= 1) return Vec4(side);
+  // Drawn afresh from the swing's number, so a tween keeps no list of its swings.
+  Random random(seed_ ^ static_cast<std::uint64_t>(swing) * 0x9e3779b97f4a7c15);
+  Vec4 reach(0);
+  for (int axis = 0; axis < 3; ++axis) reach[axis] = side * random.Float(leastReach_, 1);
+  return reach;
+}
 
 void ShakeTrack::Apply(float progress) {
-  const auto sideAt = [this](int turn) {
-    if (turn <= 0 || turn >= swings_) return 0.0f;
-    return turn % 2 == 1 ? 1.0f : -1.0f;
-  };
   const float position = progress * static_cast<float>(swings_);
-  const int turn = static_cast<int>(position);
-  const float blend = glm::smoothstep(0.0f, 1.0f, position - static_cast<float>(turn));
-  Write(rest_ + strength_ * glm::mix(sideAt(turn), sideAt(turn + 1), blend));
+  const int swing = std::min(static_cast<int>(position), swings_);
+  const float blend = glm::smoothstep(0.0f, 1.0f, position - static_cast<float>(swing));
+  Write(rest_ + strength_ * glm::mix(Reach(swing), Reach(swing + 1), blend));
 }
 
 }  // namespace Engine

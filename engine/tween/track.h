@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/color.h"
@@ -91,12 +92,17 @@ class LineTrack : public Track {
 struct Shake {
   Vec3 strength = kOne;  ///< The farthest swing from rest, along each axis.
   int vibrato = 10;      ///< Swings a second.
+  /// In degrees, 0 to 180. At 0 every swing reaches full strength; above it, each swing along each
+  /// axis reaches a random share of it, from cos(randomness) to 1, so 90 gives swings of any size
+  /// up to full and 180 lets a swing land on either side.
+  float randomness = 0;
 };
 
-/// Swings a value to alternate sides of where it rests, at full strength, and ends at rest.
+/// Swings a value to alternate sides of where it rests, and ends at rest. A shake does not fade.
 class ShakeTrack : public Track {
  public:
-  ShakeTrack(const Shake& shake, float duration);
+  /// `seed` picks the sizes of the swings when there is randomness.
+  ShakeTrack(const Shake& shake, float duration, std::uint64_t seed);
 
   void Start() override { rest_ = Read().numbers; }
   void Apply(float progress) override;
@@ -105,9 +111,14 @@ class ShakeTrack : public Track {
   virtual TweenNumbers Read() const = 0;
   virtual void Write(const TweenNumbers& value) = 0;
 
+  /// The swing's reach along each axis, as a share of the strength.
+  Vec4 Reach(int swing) const;
+
   Vec4 rest_{0};
   Vec4 strength_;
   int swings_;
+  float leastReach_;
+  std::uint64_t seed_;
 };
 
 }  // namespace Engine

@@ -117,6 +117,8 @@ Sequence Sequence::AppendCallback(std::function<void()> callback) const {
   return Append(Tween(playback_->Owner(), nullptr, nullptr, 0).OnComplete(std::move(callback)));
 }
 
+std::uint64_t DrawShakeSeed(Component& owner) { return owner.GetWorld().GetTweens().DrawSeed(); }
+
 void KillTweensOf(World& world, const Tracked& target) {
   world.GetTweens().KillTargeting(target.GetLife());
 }

@@ -102,13 +102,16 @@ Tween TweenValue(Component& owner, T start, T end, float duration, Setter set) {
       owner, nullptr, [start] { return start; }, std::move(set), end, duration);
 }
 
-/// Shakes a vector that `get` reads and `set` writes.
+/// A seed for the sizes of a shake's swings, from the world's own generator for looks.
+std::uint64_t DrawShakeSeed(Component& owner);
+
+/// Shakes a number or a vector that `get` reads and `set` writes.
 template <class Getter, class Setter>
 Tween TweenShake(Component& owner, const Tracked* target, Getter get, Setter set,
                  const Shake& shake, float duration) {
   return Tween(owner, target,
                std::make_unique<AccessorTrack<ShakeTrack, Getter, Setter>>(
-                   std::move(get), std::move(set), shake, duration),
+                   std::move(get), std::move(set), shake, duration, DrawShakeSeed(owner)),
                duration)
       .Eased(Ease::Linear);
 }

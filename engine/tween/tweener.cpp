@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+Tweener::Tweener(World& world) : world_(world), looks_(world.Seed()) {}
+
 Playback& Tweener::Add(std::unique_ptr<Playback> playback) {
   return *playbacks_.emplace_back(std::move(playback));
 }

@@ -1,4 +1,5 @@
 #include "engine/async/task.h"
+#include "engine/tween/object_tweens.h"
 #include "tests/engine/probe.h"
 #include "tests/support/world_test.h"
 
@@ -100,6 +101,41 @@ TEST_F(Scenes, UnloadingEndsTheScenesTasksButNotTheApplications) {
   EXPECT_EQ(inScene.Status(), TaskStatus::Cancelled);
   EXPECT_EQ(applicationFrames, 5);
   EXPECT_EQ(inApplication.Status(), TaskStatus::Running);
+}
+
+TEST_F(Scenes, UnloadingFromTweenAndSequenceCallbacksIsClean) {
+  MakeProject();
+  for (const bool fromSequence : {false, true}) {
+    GetWorld().LoadScene(0);
+    Probe& probe = The<Probe>("One");
+    Object& one = Named("One");
+    bool hasLeft = false;
+    int late = 0;  // Updates after the frame in which the scene was left.
+    const auto leave = [&probe, &hasLeft] {
+      probe.GetWorld().RequestScene(1);
+      probe.GetObject().Destroy();
+      hasLeft = true;
+    };
+    // Tweens of the same object that would run after the change, in this frame and later.
+    if (fromSequence) {
+      Sequence(probe)
+          .Append(TweenPosition(probe, one, Vec3(1), 0.1f))
+          .AppendCallback(leave)
+          .Append(TweenPosition(probe, one, Vec3(2), 0.1f).OnComplete([&] { ++late; }));
+    } else {
+      TweenPosition(probe, one, Vec3(1), 0.1f).OnComplete(leave);
+    }
+    std::int64_t leavingFrame = 0;
+    TweenScale(probe, one, Vec3(3), 0.5f).OnUpdate([&] {
+      if (!hasLeft) return;
+      if (leavingFrame == 0) leavingFrame = GetWorld().GetTime().FrameNumber();
+      late += GetWorld().GetTime().FrameNumber() > leavingFrame;
+    });
+    Run(1);
+    EXPECT_TRUE(hasLeft);
+    EXPECT_EQ(GetWorld().CurrentScene().Name(), "second");
+    EXPECT_EQ(late, 0);
+  }
 }
 
 TEST_F(Scenes, ObjectsMadeBeforeAnySceneGoWithTheFirstLoad) {

@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <set>
+
 #include "engine/tween/object_tweens.h"
 #include "tests/engine/probe.h"
 #include "tests/support/world_test.h"
@@ -328,6 +330,27 @@ TEST_F(Tweens, AShakeSwingsWithinItsStrengthAndEndsAtRest) {
   EXPECT_GT(farthest, 0.19f);
   Step(2);
   EXPECT_EQ(Box().LocalScale(), kOne);
+}
+
+TEST_F(Tweens, ARandomShakeSwingsByVaryingAmountsOnlyAlongItsAxes) {
+  Vec3 point(5, 0, 0);
+  TweenShake(
+      Owner(), nullptr, [&] { return point; }, [&](const Vec3& p) { point = p; },
+      {.strength = {0, 0.15f, 0}, .vibrato = 1, .randomness = 90}, 20);
+  std::vector<float> peaks;
+  for (int second = 0; second < 19; ++second) {
+    Step(1, 1);  // Each step lands on a swing's peak.
+    EXPECT_EQ(point.x, 5);
+    EXPECT_EQ(point.z, 0);
+    EXPECT_LE(std::abs(point.y), 0.15f + kNear);
+    peaks.push_back(point.y);
+  }
+  EXPECT_GT(std::set<float>(peaks.begin(), peaks.end()).size(), 10u);
+  // The sides still alternate.
+  EXPECT_GE(peaks[0], 0);
+  EXPECT_LE(peaks[1], 0);
+  Step(1, 1);
+  EXPECT_EQ(point, Vec3(5, 0, 0));
 }
 
 TEST_F(Tweens, RotationsTurnTheShortWayAndEulerTweensGoRound) {
