@@ -6,7 +6,7 @@ namespace Tests {
 namespace {
 
 /// Calls what data bound it to when pressed.
-class Button final : public Component {
+class Clicker final : public Component {
  public:
   void DeclareFields(Fields& fields) override { fields.Data("onClick", onClick); }
   void Press() const {
@@ -17,11 +17,11 @@ class Button final : public Component {
 };
 
 /// Offers two operations to buttons.
-class Counter final : public Component {
+class Tally final : public Component {
  public:
   void DeclareFields(Fields& fields) override {
-    fields.Operation("Add", &Counter::Add);
-    fields.Operation("Reset", &Counter::Reset);
+    fields.Operation("Add", &Tally::Add);
+    fields.Operation("Reset", &Tally::Reset);
   }
   void Add(int amount, std::string why) {
     total += amount;
@@ -35,31 +35,31 @@ class Counter final : public Component {
 
 class Calls : public EngineTest {
  protected:
-  Calls() { options.components.Add<Button, Counter>(); }
+  Calls() { options.components.Add<Clicker, Tally>(); }
 };
 
 TEST_F(Calls, AButtonCallsTheOperationsThatDataBindsWithTheirArguments) {
   LoadObjects(R"([
-    {"name": "Panel", "components": {"Counter": {}},
-     "children": [{"name": "Plus", "components": {"Button": {"onClick": [
-       {"target": "@Panel", "call": "Counter.Add", "arguments": [2, "tap"]},
-       {"target": "@Panel", "call": "Counter.Add", "arguments": [3, "again"]}]}}}]},
-    {"name": "Clear", "components": {"Button": {"onClick": [{"target": "@Panel", "call": "Counter.Reset"}]}}}
+    {"name": "Panel", "components": {"Tally": {}},
+     "children": [{"name": "Plus", "components": {"Clicker": {"onClick": [
+       {"target": "@Panel", "call": "Tally.Add", "arguments": [2, "tap"]},
+       {"target": "@Panel", "call": "Tally.Add", "arguments": [3, "again"]}]}}}]},
+    {"name": "Clear", "components": {"Clicker": {"onClick": [{"target": "@Panel", "call": "Tally.Reset"}]}}}
   ])");
-  The<Button>("Plus").Press();
-  EXPECT_EQ(The<Counter>("Panel").total, 5);
-  EXPECT_EQ(The<Counter>("Panel").reasons, (std::vector<std::string>{"tap", "again"}));
-  The<Button>("Clear").Press();
-  EXPECT_EQ(The<Counter>("Panel").total, 0);
+  The<Clicker>("Plus").Press();
+  EXPECT_EQ(The<Tally>("Panel").total, 5);
+  EXPECT_EQ(The<Tally>("Panel").reasons, (std::vector<std::string>{"tap", "again"}));
+  The<Clicker>("Clear").Press();
+  EXPECT_EQ(The<Tally>("Panel").total, 0);
 
   // A copy of the panel calls its own counter; a target that has gone is not called.
   Object& copy = GetWorld().Instantiate(Named("Panel"));
-  copy.Find("Plus")->Require<Button>().Press();
-  EXPECT_EQ(copy.Require<Counter>().total, 5);
-  EXPECT_EQ(The<Counter>("Panel").total, 0);
+  copy.Find("Plus")->Require<Clicker>().Press();
+  EXPECT_EQ(copy.Require<Tally>().total, 5);
+  EXPECT_EQ(The<Tally>("Panel").total, 0);
   copy.Destroy();
   Step();
-  Named("Clear").Require<Button>().Press();
+  Named("Clear").Require<Clicker>().Press();
 }
 
 TEST_F(Calls, ABadBindingRefusesTheScene) {
@@ -68,19 +68,19 @@ TEST_F(Calls, ABadBindingRefusesTheScene) {
     const char* error;
   };
   const Case cases[] = {
-      {R"({"target": "@Panel", "call": "Counter.Fly"})",
-       "\"call\": \"Panel\" has no operation \"Counter.Fly\""},
-      {R"({"target": "@Panel", "call": "Counter.Add", "arguments": [1]})",
+      {R"({"target": "@Panel", "call": "Tally.Fly"})",
+       "\"call\": \"Panel\" has no operation \"Tally.Fly\""},
+      {R"({"target": "@Panel", "call": "Tally.Add", "arguments": [1]})",
        "the operation takes 2 argument(s)"},
-      {R"({"target": "@Panel", "call": "Counter.Add", "arguments": ["one", "x"]})",
+      {R"({"target": "@Panel", "call": "Tally.Add", "arguments": ["one", "x"]})",
        "expected a number, found text"},
-      {R"({"target": "@Nobody", "call": "Counter.Reset"})", "there is no object \"@Nobody\""},
-      {R"({"call": "Counter.Reset"})", "\"target\" is missing"},
+      {R"({"target": "@Nobody", "call": "Tally.Reset"})", "there is no object \"@Nobody\""},
+      {R"({"call": "Tally.Reset"})", "\"target\" is missing"},
   };
   for (const Case& bad : cases) {
     const std::string error = ErrorFrom([&] {
-      LoadObjects(fmt::format(R"([{{"name": "Panel", "components": {{"Counter": {{}}}}}},
-        {{"name": "B", "components": {{"Button": {{"onClick": [{}]}}}}}}])",
+      LoadObjects(fmt::format(R"([{{"name": "Panel", "components": {{"Tally": {{}}}}}},
+        {{"name": "B", "components": {{"Clicker": {{"onClick": [{}]}}}}}}])",
                               bad.call));
     });
     EXPECT_NE(error.find(bad.error), std::string::npos) << error;

@@ -21,7 +21,7 @@ class Audience final : public Component {
   Handle<IGreeter> greeter;
   Handle<Greeter> maybe;
   Handle<IGreeter> loud;
-  Handle<Painter> absent;
+  Handle<PalettePainter> absent;
   Handle<Container> container;
 };
 
@@ -95,10 +95,11 @@ TEST_F(Injection, AMissingBindingRefusesTheSceneAndNamesObjectFieldAndType) {
   TakeJournal();
   const std::string error = ErrorFrom([&] {
     LoadObjects(
-        R"([{"name": "Hull", "children": [{"name": "Gun", "components": {"Reader": {}}}]}])");
+        R"([{"name": "Hull", "children": [{"name": "Gun", "components": {"GreetingReader": {}}}]}])");
   });
-  EXPECT_EQ(error,
-            "scenes/test_2.json: Hull/Gun (Reader): \"greeter\": nothing is bound as IGreeter");
+  EXPECT_EQ(
+      error,
+      "scenes/test_2.json: Hull/Gun (GreetingReader): \"greeter\": nothing is bound as IGreeter");
   EXPECT_TRUE(Named("Kept").IsActive());
   EXPECT_TRUE(TakeJournal().empty());
 }
@@ -116,27 +117,28 @@ TEST_F(Injection, ACopyIsServedByTheContainerItIsMadeWith) {
     {"name": "Services", "components": {"Greeter": {"text": "scene"}}},
     {"name": "Room", "components": {"ObjectContext": {}},
      "children": [{"name": "Host", "components": {"Greeter": {"text": "room"}}}]},
-    {"name": "Template", "active": false, "components": {"Reader": {}}}
+    {"name": "Template", "active": false, "components": {"GreetingReader": {}}}
   ])");
   TakeJournal();
   Container& room = Named("Room/Host").GetContainer();
   Object& copy = room.Instantiate(Named("Template"), {.isActive = true});
-  EXPECT_EQ(TakeJournal(), (Lines{"Reader hears room"}));
+  EXPECT_EQ(TakeJournal(), (Lines{"GreetingReader hears room"}));
   EXPECT_EQ(&copy.GetContainer(), &room);
 
   // Without a container, the parent's serves it.
   GetWorld().Instantiate(Named("Template"), {.parent = &Named("Room"), .isActive = true});
   GetWorld().Instantiate(Named("Template"), {.isActive = true});
-  EXPECT_EQ(TakeJournal(), (Lines{"Reader hears room", "Reader hears scene"}));
+  EXPECT_EQ(TakeJournal(), (Lines{"GreetingReader hears room", "GreetingReader hears scene"}));
 }
 
 TEST_F(Injection, AFailedCopyLeavesNothingBehind) {
   LoadObjects(R"([{"name": "Kept"}])");
-  GetWorld().GetAssets().Provide("templates/reader.json",
-                                 R"({"name": "Reader", "components": {"Reader": {}}})");
+  GetWorld().GetAssets().Provide(
+      "templates/reader.json",
+      R"({"name": "GreetingReader", "components": {"GreetingReader": {}}})");
   const Object& reader = GetWorld().GetAssets().LoadTemplate("templates/reader.json");
   EXPECT_EQ(ErrorFrom([&] { GetWorld().Instantiate(reader, {.parent = &Named("Kept")}); }),
-            "Kept/Reader (Reader): \"greeter\": nothing is bound as IGreeter");
+            "Kept/GreetingReader (GreetingReader): \"greeter\": nothing is bound as IGreeter");
   EXPECT_EQ(Named("Kept").ChildCount(), 0);
   Step();
 }

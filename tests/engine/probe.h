@@ -99,33 +99,19 @@ class Greeter final : public Installer, public IGreeter {
   std::string id;
 };
 
-/// Is served greeters: one required, one optional, one by id.
-class Listener final : public Component {
- public:
-  void DeclareFields(Fields& fields) override {
-    fields.Inject("greeter", greeter);
-    fields.InjectOptional("maybe", maybe);
-    fields.Inject("loud", loud, "loud");
-  }
-
-  Handle<IGreeter> greeter;
-  Handle<Greeter> maybe;
-  Handle<IGreeter> loud;
-};
-
 /// Needs only the one greeter.
-class Reader final : public Component {
+class GreetingReader final : public Component {
  public:
   void DeclareFields(Fields& fields) override { fields.Inject("greeter", greeter); }
   void HandleCreated() override {
-    GetWorld().Get<Journal>().lines.push_back("Reader hears " + greeter->Greeting());
+    GetWorld().Get<Journal>().lines.push_back("GreetingReader hears " + greeter->Greeting());
   }
 
   Handle<IGreeter> greeter;
 };
 
 /// Refuses a number below zero.
-class Checked final : public Component {
+class CheckedCount final : public Component {
  public:
   void DeclareFields(Fields& fields) override { fields.Data("count", count); }
   void Validate() override {
@@ -146,7 +132,7 @@ struct Palette {
   std::vector<float> shades;
 };
 
-class Painter final : public Component {
+class PalettePainter final : public Component {
  public:
   void DeclareFields(Fields& fields) override { fields.Data("palette", palette); }
 
@@ -154,7 +140,7 @@ class Painter final : public Component {
 };
 
 inline void AddProbes(ComponentRegistry& registry) {
-  registry.Add<Probe, OtherProbe, Greeter, Listener, Reader, Checked, Painter>();
+  registry.Add<Probe, OtherProbe, Greeter, GreetingReader, CheckedCount, PalettePainter>();
 }
 
 /// A world test whose scenes may use the probes.

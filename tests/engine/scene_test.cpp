@@ -13,10 +13,12 @@ class Scenes : public EngineTest {
   /// Two scenes by build index, and an application scene that serves a greeter.
   void MakeProject() {
     Assets& assets = GetWorld().GetAssets();
-    assets.Provide("scenes/first.json",
-                   R"({"objects": [{"name": "One", "components": {"Probe": {}, "Reader": {}}}]})");
-    assets.Provide("scenes/second.json",
-                   R"({"objects": [{"name": "Two", "components": {"Probe": {}, "Reader": {}}}]})");
+    assets.Provide(
+        "scenes/first.json",
+        R"({"objects": [{"name": "One", "components": {"Probe": {}, "GreetingReader": {}}}]})");
+    assets.Provide(
+        "scenes/second.json",
+        R"({"objects": [{"name": "Two", "components": {"Probe": {}, "GreetingReader": {}}}]})");
     assets.Provide("scenes/app.json", R"({"objects": [
       {"name": "Services", "components": {"Greeter": {"text": "hello"}, "Probe": {}}}]})");
     GetWorld().GetProject().scenes = {"first", "second"};
@@ -30,7 +32,7 @@ TEST_F(Scenes, LoadByBuildIndexAndByName) {
   EXPECT_EQ(first.Name(), "first");
   EXPECT_EQ(first.BuildIndex(), 0);
   EXPECT_EQ(TakeJournal(), (Lines{"Services.Created", "Services.Enabled", "One.Created",
-                                  "Reader hears hello", "One.Enabled"}));
+                                  "GreetingReader hears hello", "One.Enabled"}));
 
   Handle<Object> one = &Named("One");
   Scene& second = GetWorld().LoadScene(std::string("second"));
@@ -38,7 +40,7 @@ TEST_F(Scenes, LoadByBuildIndexAndByName) {
   EXPECT_FALSE(one);
   // The application's services are started once and outlive both scenes.
   EXPECT_EQ(TakeJournal(), (Lines{"One.Disabled", "One.Destroyed", "Two.Created",
-                                  "Reader hears hello", "Two.Enabled"}));
+                                  "GreetingReader hears hello", "Two.Enabled"}));
   EXPECT_TRUE(Named("Services").IsActive());
   EXPECT_EQ(GetWorld().Find<Greeter>()->text, "hello");
 }
@@ -69,7 +71,7 @@ TEST_F(Scenes, ARequestedChangeComesAtTheEndOfTheFrame) {
   EXPECT_EQ(change->status, SceneChange::Status::Done);
   EXPECT_EQ(TakeJournal(), (Lines{"Services.FirstFrame", "One.FirstFrame", "One.Frame",
                                   "One.LateFrame", "One.Disabled", "One.Destroyed", "Two.Created",
-                                  "Reader hears hello", "Two.Enabled"}));
+                                  "GreetingReader hears hello", "Two.Enabled"}));
 
   failed = GetWorld().RequestScene(std::string("nowhere"));
   EXPECT_FALSE(failed->IsOver());

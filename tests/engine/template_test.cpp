@@ -109,15 +109,15 @@ TEST_F(Templates, CopiesOfATemplateFileStartAndTheTemplateDoesNot) {
 
 TEST_F(Templates, AssetsLoadOnceAndMayStandInline) {
   LoadObjects(R"([
-    {"name": "A", "components": {"Painter": {"palette": "palettes/warm.json"}}},
-    {"name": "B", "components": {"Painter": {"palette": "palettes/warm.json"}}},
-    {"name": "C", "components": {"Painter": {"palette": {"name": "cold", "shades": [3]}}}}
+    {"name": "A", "components": {"PalettePainter": {"palette": "palettes/warm.json"}}},
+    {"name": "B", "components": {"PalettePainter": {"palette": "palettes/warm.json"}}},
+    {"name": "C", "components": {"PalettePainter": {"palette": {"name": "cold", "shades": [3]}}}}
   ])");
-  EXPECT_EQ(The<Painter>("A").palette, The<Painter>("B").palette);
-  EXPECT_EQ(The<Painter>("A").palette->shades, (std::vector<float>{1, 2}));
-  EXPECT_EQ(The<Painter>("C").palette->name, "cold");
+  EXPECT_EQ(The<PalettePainter>("A").palette, The<PalettePainter>("B").palette);
+  EXPECT_EQ(The<PalettePainter>("A").palette->shades, (std::vector<float>{1, 2}));
+  EXPECT_EQ(The<PalettePainter>("C").palette->name, "cold");
   const Object& copy = GetWorld().Instantiate(Named("A"));
-  EXPECT_EQ(copy.Require<Painter>().palette, The<Painter>("A").palette);
+  EXPECT_EQ(copy.Require<PalettePainter>().palette, The<PalettePainter>("A").palette);
 }
 
 TEST_F(Templates, AFieldMayNameATemplateFile) {
