@@ -4,6 +4,7 @@
 #include "engine/inject/installer.h"
 #include "engine/physics/components.h"
 #include "engine/scene/component_registry.h"
+#include "engine/spline/components.h"
 #include "engine/ui/components.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterPhysicsComponents(registry);
 
   RegisterAudioComponents(registry);
+  RegisterSplineComponents(registry);
   RegisterUiComponents(registry);
 }
 

@@ -1,0 +1,13 @@
+#include "engine/spline/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/spline/spline.h"
+#include "engine/spline/spline_controller.h"
+
+namespace Engine {
+
+void RegisterSplineComponents(ComponentRegistry& registry) {
+  registry.Add<Spline, SplineController>();
+}
+
+}  // namespace Engine
