@@ -10,6 +10,7 @@
 #include "framework/services/swipe/swipe_fast_manager.h"
 #include "framework/services/swipe/swipe_manager.h"
 #include "framework/services/touch/touch_manager.h"
+#include "framework/services/widgets/ui_safe_zona.h"
 
 namespace Corvane {
 
@@ -24,6 +25,8 @@ void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
   registry.Add<SoundManager>();
   // The object pool.
   registry.Add<PoolManager, OnePoolElem, TimePoolElem>();
+  // Widgets.
+  registry.Add<UI_SafeZona>();
 }
 
 }  // namespace Corvane

@@ -1,0 +1,23 @@
+#include "framework/services/widgets/ui_safe_zona.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Corvane {
+
+void UI_SafeZona::HandleFirstFrame() { UpdatePanel2(); }
+
+void UI_SafeZona::UpdatePanel2() {
+  // The main camera covers the screen, so its aspect is the screen's.
+  const Vec2 screen = GetWorld().ScreenSize();
+  const float now = screen.x / screen.y;
+  if (now == aspect) return;
+  aspect = now;
+
+  auto& panel = GetObject().Require<RectTransform>();
+  const bool isTall = aspect <= kTallAspect;
+  panel.SetOffsetMax({0, isTall ? -topMargin : 0});
+  panel.SetOffsetMin({0, isTall ? bottomMargin : 0});
+}
+
+}  // namespace Corvane
