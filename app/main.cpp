@@ -1,18 +1,23 @@
+#include <malloc.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 
-#include "app/catalog.h"
-#include "engine/base/log.h"
-#include "engine/scene/world.h"
+#include "app/options.h"
+#include "app/program.h"
 
-// The program. Until the window exists it runs the first scene for a few frames and exits.
-int main() {
+int main(int argc, char** argv) {
+  // Giving freed memory back to the system after every frame's burst of allocations costs more
+  // than drawing the frame.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+
+  const App::Parsed parsed = App::ParseOptions(argc, argv);
+  if (!parsed.options) return parsed.exitCode;
   try {
-    Engine::World world(App::CatalogOptions(CORVANE_SOURCE_ROOT));
-    world.LoadScene(0);
-    for (int frame = 0; frame < 60; ++frame) world.Step(1.0f / 60);
+    return App::RunProgram(*parsed.options);
   } catch (const std::exception& error) {
-    Engine::Log::Error("{}", error.what());
+    std::fprintf(stderr, "corvane: %s\n", error.what());
     return EXIT_FAILURE;
   }
-  return Engine::Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

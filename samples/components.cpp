@@ -1,9 +1,10 @@
 #include "samples/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "samples/scene_loader.h"
 
 namespace Samples {
 
-void RegisterSampleComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {}
+void RegisterSampleComponents(Engine::ComponentRegistry& registry) { registry.Add<SceneLoader>(); }
 
 }  // namespace Samples

@@ -5,6 +5,8 @@
 #include "framework/services/haptics/vibro_manager.h"
 #include "framework/services/pool/pool_elements.h"
 #include "framework/services/pool/pool_manager.h"
+#include "framework/services/scene/loading_screen.h"
+#include "framework/services/scene/scene_load_buttons.h"
 #include "framework/services/scene/scene_manager.h"
 #include "framework/services/sound/sound_manager.h"
 #include "framework/services/swipe/swipe_fast_manager.h"
@@ -20,7 +22,7 @@ void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
   // Haptics and physics settings.
   registry.Add<VibroManager, ConfigManager>();
   // Scene loading.
-  registry.Add<SceneManager>();
+  registry.Add<SceneManager, LoadingScreen, SceneLoadButton, SceneLoadButton_int>();
   // Sound.
   registry.Add<SoundManager>();
   // The object pool.

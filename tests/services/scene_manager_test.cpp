@@ -119,5 +119,11 @@ TEST_F(SceneManagerTest, AMissingSceneIsReportedAndTheEndPhaseStillRuns) {
   EXPECT_THAT(notes, testing::Contains(testing::EndsWith("end A ends")));
 }
 
+TEST(ShippedApplicationTest, ServesTheSceneServiceToEveryScene) {
+  World world(ShippedWorldOptions());
+  world.LoadScene("boot");
+  EXPECT_NE(world.CurrentScene().GetContainer().Resolve<ISceneManager>(), nullptr);
+}
+
 }  // namespace
 }  // namespace Tests

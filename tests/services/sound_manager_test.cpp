@@ -33,17 +33,17 @@ class SoundManagerTest : public WorldTest {
  protected:
   void SetUp() override {
     for (int i = 0; i < 5; ++i) {
-      GetWorld().GetAssets().Provide(fmt::format("sounds/shot{}.wav", i), Wav(0.5f));
+      GetWorld().GetAssets().Provide(fmt::format("sounds/test_shot{}.wav", i), Wav(0.5f));
     }
-    GetWorld().GetAssets().Provide("sounds/forest.wav", Wav(2));
-    GetWorld().GetAssets().Provide("sounds/win.wav", Wav(5));
+    GetWorld().GetAssets().Provide("sounds/test_forest.wav", Wav(2));
+    GetWorld().GetAssets().Provide("sounds/test_win.wav", Wav(5));
     LoadObjects(R"([{"name": "Ears", "position": [3, 4, 5], "components": {"AudioListener": {}}},
       {"name": "Sound", "components": {"SoundManager": {"SoundOneS": [
-        {"dataSoundPeremen": "shootTank", "audioClip": ["sounds/shot0.wav", "sounds/shot1.wav"]},
-        {"dataSoundPeremen": "forest", "audioClip": ["sounds/forest.wav"]},
+        {"dataSoundPeremen": "shootTank", "audioClip": ["sounds/test_shot0.wav", "sounds/test_shot1.wav"]},
+        {"dataSoundPeremen": "forest", "audioClip": ["sounds/test_forest.wav"]},
         {"dataSoundPeremen": "shootTank",
-         "audioClip": ["sounds/shot2.wav", "sounds/shot3.wav", "sounds/shot4.wav"]},
-        {"dataSoundPeremen": "win", "audioClip": ["sounds/win.wav"]},
+         "audioClip": ["sounds/test_shot2.wav", "sounds/test_shot3.wav", "sounds/test_shot4.wav"]},
+        {"dataSoundPeremen": "win", "audioClip": ["sounds/test_win.wav"]},
         {"dataSoundPeremen": "bul", "audioClip": []}]}},
        "children": [{"name": "Source", "components": {"AudioSource": {"playOnAwake": false,
                                                                        "spatialBlend": 1}}}]}])");
@@ -70,7 +70,7 @@ TEST_F(SoundManagerTest, PicksAmongAllClipsOfAKindFromEveryEntry) {
   for (int i = 0; i < 100; ++i) {
     sound->MakeSound(DataSoundPeremen::shootTank, 0.1f);
     for (int n = 0; n < 5; ++n) {
-      if (!Playing(fmt::format("sounds/shot{}.wav", n)).empty()) {
+      if (!Playing(fmt::format("sounds/test_shot{}.wav", n)).empty()) {
         heard.insert(fmt::format("shot{}", n));
       }
     }
@@ -81,7 +81,7 @@ TEST_F(SoundManagerTest, PicksAmongAllClipsOfAKindFromEveryEntry) {
 
 TEST_F(SoundManagerTest, PlaysAtTheListenerWithItsSettings) {
   sound->MakeSound(DataSoundPeremen::win, 0.8f);
-  const std::vector<AudioSource*> win = Playing("sounds/win.wav");
+  const std::vector<AudioSource*> win = Playing("sounds/test_win.wav");
   ASSERT_EQ(win.size(), 1u);
   EXPECT_EQ(win[0]->GetObject().Position(), Vec3(3, 4, 5));
   EXPECT_EQ(win[0]->maxDistance, 10);
@@ -90,7 +90,7 @@ TEST_F(SoundManagerTest, PlaysAtTheListenerWithItsSettings) {
   EXPECT_EQ(win[0]->spatialBlend, 1) << "the rest comes from the template source";
 
   sound->MakeSound(DataSoundPeremen::win, {7, 0, 7}, 30);
-  EXPECT_EQ(Playing("sounds/win.wav")[0]->GetObject().Position(), Vec3(7, 0, 7));
+  EXPECT_EQ(Playing("sounds/test_win.wav")[0]->GetObject().Position(), Vec3(7, 0, 7));
 }
 
 TEST_F(SoundManagerTest, AKindWithoutClipsPlaysNothingAndTakesNoSource) {
@@ -109,10 +109,10 @@ TEST_F(SoundManagerTest, GrowsWhenEverySourcePlaysAndReusesThemOnceFinished) {
   EXPECT_EQ(Sources(), 20);
   sound->MakeSound(DataSoundPeremen::win);
   EXPECT_EQ(Sources(), 21);
-  EXPECT_EQ(Playing("sounds/win.wav").size(), 21u);
+  EXPECT_EQ(Playing("sounds/test_win.wav").size(), 21u);
 
   Run(5.1f);
-  EXPECT_TRUE(Playing("sounds/win.wav").empty());
+  EXPECT_TRUE(Playing("sounds/test_win.wav").empty());
   sound->MakeSound(DataSoundPeremen::win);
   EXPECT_EQ(Sources(), 21);
 }
@@ -152,7 +152,7 @@ TEST_F(SoundManagerTest, StoppingALoopEndsItsFadeSoTheNextSoundOnTheSourceKeepsI
     EXPECT_FALSE(forest->IsPlaying());
 
     sound->MakeSound(DataSoundPeremen::win);
-    ASSERT_EQ(Playing("sounds/win.wav"), std::vector<AudioSource*>({forest.Get()}))
+    ASSERT_EQ(Playing("sounds/test_win.wav"), std::vector<AudioSource*>({forest.Get()}))
         << "the stopped source is the one that is free";
     Run(3);
     EXPECT_EQ(forest->volume, 1);
@@ -167,8 +167,21 @@ TEST_F(SoundManagerTest, AFadeOutOfAStoppedSourceLeavesItsNextSoundAlone) {
   sound->StopSoundLoop(forest);
   sound->MakeSound(DataSoundPeremen::win);
   Run(1.5f);
-  EXPECT_EQ(Playing("sounds/win.wav"), std::vector<AudioSource*>({forest.Get()}));
+  EXPECT_EQ(Playing("sounds/test_win.wav"), std::vector<AudioSource*>({forest.Get()}));
   EXPECT_EQ(forest->volume, 1);
+}
+
+TEST_F(SoundManagerTest, TheShippedServiceHasClipsThatPlayForEveryKind) {
+  LoadObjects(R"([{"template": "templates/services/sound_manager.json"}])");
+  auto& shipped = The<Corvane::SoundManager>("Sound");
+  for (const auto& [name, kind] : EnumNames(DataSoundPeremen())) {
+    if (kind == DataSoundPeremen::not_) continue;
+    SCOPED_TRACE(name);
+    const Handle<AudioSource> source = shipped.MakeSoundLoop(kind, kZero, 10);
+    ASSERT_TRUE(source);
+    EXPECT_GT(source->clip->Length(), 0.1f);
+    shipped.StopSoundLoop(source);
+  }
 }
 
 }  // namespace

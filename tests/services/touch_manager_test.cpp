@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "framework/core/observer_handle_manager.h"
+#include "tests/services/panel.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -82,12 +83,16 @@ class Recorder final : public Tracked,
   std::vector<std::string> lines;
 };
 
-/// The screen is 540 by 960: the joystick's radius is 162 pixels, the floating one's 82.56, and a
+/// The screen is 540 by 960, with a panel of the user interface around (270, 880). The joystick's
+/// radius is 162 pixels, the floating one's 82.56, and a
 /// click may end 9.6 pixels away.
 class TouchManagerTest : public WorldTest {
  protected:
   void SetUp() override {
-    LoadObjects(R"([{"name": "Touch", "components": {"TouchManager": {}}}])");
+    options.components.Add<Panel>();
+    LoadObjects(R"([{"name": "Touch", "components": {"TouchManager": {}}},
+      {"name": "Bar", "components": {"Canvas": {}}, "children": [{"name": "Button", "components": {
+        "RectTransform": {"anchoredPosition": [0, 400], "sizeDelta": [100, 100]}, "Panel": {}}}]}])");
     touch = &The<TouchManager>("Touch");
     recorder = std::make_unique<Recorder>(*touch);
     Step();
@@ -120,6 +125,15 @@ TEST_F(TouchManagerTest, AStillTapIsABeginThenAnEndWithJoysticksAtZeroAndAClick)
                             "joystick2 0.000,0.000 at 100.00,200.00", "click 105,195 0.53s"}));
   EXPECT_FALSE(touch->IS_TouchNow());
   EXPECT_EQ(Frame(), Lines());
+}
+
+TEST_F(TouchManagerTest, ABeginSaysWhetherItLandedOnTheUserInterface) {
+  Down({270, 880});
+  EXPECT_EQ(Frame(), Lines({"begin 270,880 ui=true"}));
+  Up({270, 880});
+  EXPECT_THAT(Frame(), Contains("click 270,880 0.02s")) << "and is a touch like any other";
+  Down({270, 700});
+  EXPECT_EQ(Frame(), Lines({"begin 270,700 ui=false"}));
 }
 
 TEST_F(TouchManagerTest, APressAndReleaseInOneFrameAreTwoFrames) {

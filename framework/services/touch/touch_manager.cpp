@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "framework/core/matt.h"
 
 namespace Corvane {
@@ -29,7 +30,7 @@ void TouchManager::HandleFrame() {
 }
 
 void TouchManager::Press(Vec2 posPixel) {
-  OnTouchBegin.Raise(posPixel, IsOverUI(posPixel));
+  OnTouchBegin.Raise(posPixel, IsOverUI());
   lastPos = startPos = centPos_joystick2 = posPixel;
   startDateTime = GetWorld().WallClock();
   IsTouchNow = true;
@@ -115,6 +116,6 @@ void TouchManager::Joystick2_reset() {
   OnTouchJoystick2.Raise(Vec2(0), centPos_joystick2);
 }
 
-bool TouchManager::IsOverUI(Vec2 /*posPixel*/) const { return false; }
+bool TouchManager::IsOverUI() const { return GetWorld().Get<EventSystem>().IsPointerOverUi(); }
 
 }  // namespace Corvane

@@ -31,7 +31,8 @@ class TouchManager : public AbstractService<ITouchManager>, public ITouchManager
   template <class Begin, class Current, class End>
   void Follow(Drag& drag, float move, ObserverList<Begin>& begin, ObserverList<Current>& current,
               ObserverList<End>& end);
-  bool IsOverUI(Vec2 posPixel) const;
+  /// The touch of this frame is over something of the user interface that takes touches.
+  bool IsOverUI() const;
 
   /// Still time that ends a drag, in seconds of scaled time.
   static constexpr float pauseMaxTime = 0.03f;

@@ -1,0 +1,113 @@
+#include "app/program.h"
+
+#include <system_error>
+
+#include "app/catalog.h"
+#include "app/folders.h"
+#include "app/frame_pacer.h"
+#include "app/scene_choice.h"
+#include "backends/sdl/rumble.h"
+#include "backends/sdl/window.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/haptics/haptics.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+
+namespace App {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A minimised window is checked on this often, in seconds: the program all but sleeps.
+constexpr float kMinimisedWait = 0.25f;
+/// What shows where nothing is drawn: the sky of the scenes.
+constexpr float kBackground[] = {0.53f, 0.74f, 0.9f};
+
+fs::path DataFolder(const Options& options) {
+  const fs::path folder =
+      options.dataFolder.empty() ? DefaultDataFolder(ProcessEnvironment()) : options.dataFolder;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error || !fs::is_directory(folder)) {
+    throw Engine::Error("cannot use \"{}\" for the player's data: {}", folder.string(),
+                        error ? error.message() : "it is not a folder");
+  }
+  return folder;
+}
+
+/// Everything the window shows, drawn into the default framebuffer.
+class Picture {
+ public:
+  Picture(Engine::World& world, Backends::SdlWindow& window) : world_(world), window_(window) {}
+
+  void Draw() {
+    world_.Draw([&] { window_.Clear(kBackground[0], kBackground[1], kBackground[2]); });
+  }
+
+ private:
+  Engine::World& world_;
+  Backends::SdlWindow& window_;
+};
+
+}  // namespace
+
+int RunProgram(const Options& options) {
+  const fs::path root = FindRoot(ExecutablePath());
+  Engine::WorldOptions worldOptions = CatalogOptions(root);
+  worldOptions.seed = options.seed;
+  worldOptions.dataFolder = DataFolder(options);
+  const Engine::SceneId scene = ChooseScene(options.scene, worldOptions.assetFolders);
+
+  Backends::WindowSettings settings;
+  if (options.window) {
+    settings.size = *options.window;
+    settings.fitToScreen = false;
+  }
+  Backends::SdlWindow window(settings);
+
+  worldOptions.screenSize = window.DrawableSize();
+  Engine::World world(std::move(worldOptions));
+  world.Get<Engine::Haptics>().SetDevice(std::make_unique<Backends::SdlRumble>());
+  Engine::Input& input = world.Get<Engine::Input>();
+  Picture picture(world, window);
+  world.LoadScene(scene);
+
+  const bool isCounted = options.frames.has_value();
+  FramePacer pacer;
+  float frameTime = FramePacer::kPeriod;
+  bool hasScreenshot = false;
+  for (int frame = 0; window.IsOpen() && (!isCounted || frame < *options.frames); ++frame) {
+    window.PumpEvents(input);
+    if (window.IsMinimised() && !isCounted) {
+      // Nothing is seen: no drawing, and the world waits too.
+      window.WaitEvents(input, kMinimisedWait);
+      pacer.Restart();
+      --frame;
+      continue;
+    }
+
+    world.SetScreenSize(window.DrawableSize());
+    world.Step(frameTime);
+    picture.Draw();
+    if (isCounted && frame + 1 == *options.frames && !options.screenshot.empty()) {
+      window.SaveScreenshot(options.screenshot);
+      hasScreenshot = true;
+    }
+    window.Swap();
+    frameTime = isCounted ? FramePacer::kPeriod : pacer.Wait();
+  }
+
+  if (!options.screenshot.empty() && !hasScreenshot) {
+    // Closed by the player: the picture is of the world as it was left.
+    picture.Draw();
+    window.SaveScreenshot(options.screenshot);
+  }
+  if (isCounted && Engine::Log::ErrorCount() > 0) {
+    Engine::Log::Info("{} error(s) were logged", Engine::Log::ErrorCount());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace App

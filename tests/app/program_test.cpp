@@ -1,0 +1,124 @@
+// Runs the real program as a player or CI would: another process, another working directory.
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string errors;  ///< What it wrote on standard error.
+};
+
+class ProgramTest : public testing::Test {
+ protected:
+  ProgramTest() {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~ProgramTest() override { fs::remove_all(folder); }
+
+  /// Runs the program from the test's own folder with `environment` ("NAME=value ...", or "-u
+  /// NAME" to unset one) in front of its arguments. Its data goes to "data" unless they say.
+  Outcome Run(const std::string& environment, std::string arguments) const {
+    if (arguments.find("--data-dir") == std::string::npos) arguments += " --data-dir data";
+    const std::string command =
+        fmt::format("cd '{}' && env {} '{}' {} 2>&1 >/dev/null", folder.string(), environment,
+                    CORVANE_PROGRAM, arguments);
+    Outcome outcome;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.errors += buffer;
+    const int status = ::pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+  }
+
+  const fs::path folder =
+      fs::temp_directory_path() /
+      fmt::format("program-{}-{}", ::getpid(),
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+constexpr const char* kOffscreen = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null";
+
+/// A pixel of a picture, counted from the top left.
+SDL_Color PixelAt(SDL_Surface& surface, int x, int y) {
+  SDL_Color colour{};
+  Uint32 value = 0;
+  std::memcpy(&value,
+              static_cast<const Uint8*>(surface.pixels) + y * surface.pitch +
+                  x * surface.format->BytesPerPixel,
+              surface.format->BytesPerPixel);
+  SDL_GetRGBA(value, surface.format, &colour.r, &colour.g, &colour.b, &colour.a);
+  return colour;
+}
+
+TEST_F(ProgramTest, DrawsItsFirstSceneWithoutADisplay) {
+  const Outcome outcome = Run(kOffscreen, "--frames 3 --screenshot shot.png");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+      IMG_Load((folder / "shot.png").c_str()), &SDL_FreeSurface);
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  EXPECT_EQ(picture->w, 540);
+  EXPECT_EQ(picture->h, 960);
+  const SDL_Color middle = PixelAt(*picture, 270, 480);
+  EXPECT_EQ(middle.a, 255);
+  EXPECT_GT(middle.b, middle.r) << "the sky";
+  EXPECT_TRUE(fs::is_directory(folder / "data"));
+}
+
+TEST_F(ProgramTest, TheWindowTakesTheAskedSize) {
+  const Outcome outcome = Run(kOffscreen, "--frames 1 --window 300x400 --screenshot shot.png");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+      IMG_Load((folder / "shot.png").c_str()), &SDL_FreeSurface);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 300);
+  EXPECT_EQ(picture->h, 400);
+}
+
+TEST_F(ProgramTest, AnErrorDuringCountedFramesFailsTheRunButNotTheScene) {
+  const fs::path scene = SourceFolder() / "tests" / "app" / "fixtures" / "failed_load.json";
+  const Outcome outcome = Run(kOffscreen, fmt::format("--frames 5 --scene '{}'", scene.string()));
+  EXPECT_EQ(outcome.status, 1) << outcome.errors;
+  EXPECT_NE(outcome.errors.find("there is no scene \"missing\""), std::string::npos)
+      << outcome.errors;
+}
+
+TEST_F(ProgramTest, ThatCannotStartSaysWhyInOneLine) {
+  std::ofstream(folder / "file") << "in the way";
+  struct Case {
+    const char* environment;
+    const char* arguments;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {kOffscreen, "--frames 1 --window huge", "--window"},
+      {kOffscreen, "--frames 1 --scene nowhere", "there is no scene \"nowhere\""},
+      {kOffscreen, "--frames 1 --scene 99", "build index 99"},
+      {kOffscreen, "--frames 1 --data-dir file", "player's data"},
+      {"-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY", "--frames 1", "display"},
+      {"-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:93", "--frames 1", "display"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run(c.environment, c.arguments);
+    EXPECT_NE(outcome.status, 0) << c.arguments;
+    EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+    EXPECT_TRUE(outcome.errors.starts_with("corvane: ")) << outcome.errors;
+    EXPECT_NE(outcome.errors.find(c.reason), std::string::npos) << outcome.errors;
+  }
+}
+
+}  // namespace
+}  // namespace Tests
