@@ -6,8 +6,10 @@
 #include "app/folders.h"
 #include "app/frame_pacer.h"
 #include "app/scene_choice.h"
+#include "backends/openal/openal_device.h"
 #include "backends/sdl/rumble.h"
 #include "backends/sdl/window.h"
+#include "engine/audio/audio.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/haptics/haptics.h"
@@ -68,6 +70,7 @@ int RunProgram(const Options& options) {
 
   worldOptions.screenSize = window.DrawableSize();
   Engine::World world(std::move(worldOptions));
+  world.Get<Engine::Audio>().SetDevice(Backends::OpenAudioDevice());
   world.Get<Engine::Haptics>().SetDevice(std::make_unique<Backends::SdlRumble>());
   Engine::Input& input = world.Get<Engine::Input>();
   Picture picture(world, window);
