@@ -134,7 +134,8 @@ Engine::Vec2 SdlWindow::ToPixels(float x, float y) const {
   Engine::Vec2i points;
   SDL_GetWindowSize(window_, &points.x, &points.y);
   const Engine::Vec2 scale = Engine::Vec2(DrawableSize()) / Engine::Vec2(glm::max(points, 1));
-  return Engine::Vec2(x, static_cast<float>(points.y) - y) * scale;
+  // Mice report whole points; the touch is at the middle of the point.
+  return Engine::Vec2(x + 0.5f, static_cast<float>(points.y) - (y + 0.5f)) * scale;
 }
 
 void SdlWindow::Handle(const SDL_Event& event, Engine::Input& input) {

@@ -52,7 +52,7 @@ class SdlWindow {
 
  private:
   void Handle(const SDL_Event& event, Engine::Input& input);
-  /// A point of the window, with y down, in drawable pixels from the bottom left.
+  /// A mouse position in window points, y down, as drawable pixels from the bottom left.
   Engine::Vec2 ToPixels(float x, float y) const;
 
   SDL_Window* window_ = nullptr;
