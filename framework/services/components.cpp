@@ -1,6 +1,7 @@
 #include "framework/services/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/services/data_main/data_main_manager.h"
 #include "framework/services/haptics/config_manager.h"
 #include "framework/services/haptics/vibro_manager.h"
 #include "framework/services/pool/pool_elements.h"
@@ -25,6 +26,8 @@ void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
   registry.Add<SceneManager, LoadingScreen, SceneLoadButton, SceneLoadButton_int>();
   // Sound.
   registry.Add<SoundManager>();
+  // Saved data.
+  registry.Add<DataMainManager>();
   // The object pool.
   registry.Add<PoolManager, OnePoolElem, TimePoolElem>();
   // Widgets.
