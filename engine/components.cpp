@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/animation/components.h"
 #include "engine/audio/components.h"
 #include "engine/inject/installer.h"
 #include "engine/physics/components.h"
@@ -14,6 +15,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<ObjectContext>();
   RegisterPhysicsComponents(registry);
 
+  RegisterAnimationComponents(registry);
   RegisterAudioComponents(registry);
   RegisterSplineComponents(registry);
   RegisterUiComponents(registry);

@@ -1,0 +1,10 @@
+#include "engine/animation/components.h"
+
+#include "engine/animation/animation_player.h"
+#include "engine/scene/component_registry.h"
+
+namespace Engine {
+
+void RegisterAnimationComponents(ComponentRegistry& registry) { registry.Add<AnimationPlayer>(); }
+
+}  // namespace Engine
