@@ -2,6 +2,7 @@
 
 #include "engine/animation/components.h"
 #include "engine/audio/components.h"
+#include "engine/graphics/components.h"
 #include "engine/inject/installer.h"
 #include "engine/physics/components.h"
 #include "engine/scene/component_registry.h"
@@ -17,6 +18,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
 
   RegisterAnimationComponents(registry);
   RegisterAudioComponents(registry);
+  RegisterGraphicsComponents(registry);
   RegisterSplineComponents(registry);
   RegisterUiComponents(registry);
 }

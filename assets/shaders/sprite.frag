@@ -1,0 +1,15 @@
+precision highp float;
+
+in vec4 v_color;
+in vec2 v_uv;
+
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+
+out vec4 fragColor;
+
+void main() {
+  vec4 color = v_color * _Color * texture(_MainTex, v_uv);
+  if (color.a < 0.004) discard;
+  fragColor = color;
+}

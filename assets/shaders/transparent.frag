@@ -1,0 +1,2 @@
+#define TRANSPARENT 1
+#include "lit.frag"

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "backends/gles/frame_target.h"
+#include "backends/gles/gpu_meshes.h"
+#include "backends/gles/quad_batch.h"
+#include "backends/gles/shader_library.h"
+#include "engine/base/math.h"
+
+namespace Engine {
+class Camera;
+class Graphics;
+class Light;
+class Material;
+class MeshRenderer;
+class Renderer;
+class World;
+}  // namespace Engine
+
+namespace Backends {
+
+class Textures;
+
+/// The sun's depth picture, from which the lit shader tells what lies in shadow.
+class ShadowMap {
+ public:
+  ShadowMap() = default;
+  ShadowMap(const ShadowMap&) = delete;
+  ShadowMap& operator=(const ShadowMap&) = delete;
+  ~ShadowMap();
+
+  /// Binds it for drawing at that many pixels a side.
+  void Bind(int resolution);
+  unsigned Texture() const { return texture_; }
+  int Resolution() const { return resolution_; }
+
+ private:
+  int resolution_ = 0;
+  unsigned texture_ = 0;
+  unsigned framebuffer_ = 0;
+};
+
+/// The work behind `SceneRenderer`: a shadow pass for the sun, then for each camera its opaque
+/// meshes and its transparent things from back to front, into a multisampled frame.
+class SceneDrawing {
+ public:
+  explicit SceneDrawing(Engine::World& world);
+
+  void Render(Engine::Vec2i pixels);
+
+ private:
+  /// One thing to draw in a camera's transparent pass.
+  struct Layered {
+    Engine::Renderer* renderer;
+    int subMesh;
+    const Engine::Material* material;
+    float distance;
+  };
+
+  /// The sun's view and projection, fitted round what the main camera sees, or none.
+  bool FitShadow(const Engine::Light& sun, const Engine::Camera& camera);
+  void DrawShadows(const std::vector<Engine::Renderer*>& renderers);
+  void DrawCamera(const Engine::Camera& camera, const std::vector<Engine::Renderer*>& renderers);
+  /// Picks the program and sets what every draw with it shares.
+  const ShaderProgram* UseProgram(const std::string& shader, const Engine::Camera& camera);
+  void SetBlend(const Engine::Material& material);
+  void DrawSubMesh(const Engine::MeshRenderer& renderer, int subMesh,
+                   const Engine::Material& material, const Engine::Camera& camera);
+  void DrawQuads(Engine::Renderer& renderer, const Engine::Material& material,
+                 const Engine::Camera& camera);
+  /// The material a renderer draws with when it has none.
+  const Engine::Material& DefaultMaterial(const Engine::Renderer& renderer);
+
+  Engine::World& world_;
+  Engine::Graphics& graphics_;
+  Textures& textures_;
+  ShaderLibrary shaders_;
+  GpuMeshes meshes_;
+  FrameTarget target_;
+  ShadowMap shadowMap_;
+  QuadStream quads_;
+  QuadBatch batch_;
+  bool hasShadow_ = false;
+  Engine::Mat4 shadowMatrix_{1};
+  Engine::Mat4 shadowViewProjection_{1};
+  float shadowTexelWorld_ = 0;
+  const ShaderProgram* program_ = nullptr;
+};
+
+}  // namespace Backends

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/graphics/material.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Backends {
+
+class Textures;
+
+/// A linked shader program and where its uniforms are. Uniforms named with a leading underscore
+/// ("_Color") are the material's; those named "u_..." the renderer's own; any other name is a
+/// global value ("AGW_WindAmplitude").
+class ShaderProgram {
+ public:
+  ShaderProgram(const std::string& name, const std::string& vertex, const std::string& fragment);
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+  ~ShaderProgram();
+
+  unsigned Id() const { return id_; }
+  /// -1 if the program has no such uniform.
+  int Location(const std::string& name) const;
+
+  void Use() const;
+  void Set(const std::string& name, float value) const;
+  void Set(const std::string& name, const Engine::Vec3& value) const;
+  void Set(const std::string& name, const Engine::Vec4& value) const;
+  void Set(const std::string& name, const Engine::Mat4& value) const;
+  void SetTextureUnit(const std::string& name, int unit) const;
+
+  /// Sets every material uniform from the values, or to its default where they have none:
+  /// white for "_Color" and textures, (1, 1, 0, 0) for "<texture>_ST", zero for the rest.
+  /// Textures take units from `firstUnit` on.
+  void ApplyMaterial(const Engine::ShaderValues& values, Textures& textures, int firstUnit) const;
+  /// Sets every global uniform from the world's global values, zero where it has none.
+  void ApplyGlobals(const Engine::ShaderValues& globals, Textures& textures, int firstUnit) const;
+
+ private:
+  struct Uniform {
+    std::string name;
+    int location;
+    unsigned type;
+  };
+
+  void Apply(const std::vector<Uniform>& uniforms, const Engine::ShaderValues& values,
+             Textures& textures, int firstUnit) const;
+
+  unsigned id_ = 0;
+  std::map<std::string, int, std::less<>> locations_;
+  std::vector<Uniform> materialUniforms_;
+  std::vector<Uniform> globalUniforms_;
+};
+
+/// The programs made from assets/shaders/<name>.vert and .frag, each compiled once. A line
+/// `#include "file"` in a shader is replaced by that file of the same folder.
+class ShaderLibrary {
+ public:
+  explicit ShaderLibrary(Engine::World& world) : world_(world) {}
+
+  /// Throws with the compiler's message if the program cannot be made; it is not tried again.
+  const ShaderProgram& Get(const std::string& name);
+
+ private:
+  std::string Source(const std::string& file, int depth = 0) const;
+
+  Engine::World& world_;
+  std::map<std::string, std::unique_ptr<ShaderProgram>> programs_;
+  std::map<std::string, std::string> failures_;
+};
+
+}  // namespace Backends

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/geometry.h"
+#include "engine/base/math.h"
+
+namespace Engine {
+
+/// The space that a camera sees, as six planes taken from its view and projection.
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& viewProjection);
+
+  /// True if any of the box may be seen; a box near a corner may be let through.
+  bool Intersects(const Bounds& bounds) const;
+
+ private:
+  /// Each plane's normal points inward: a point p is on the inner side if dot(n, p) + d >= 0.
+  std::array<Vec4, 6> planes_;
+};
+
+}  // namespace Engine

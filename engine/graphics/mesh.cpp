@@ -1,0 +1,195 @@
+#include "engine/graphics/mesh.h"
+
+#include <algorithm>
+
+#include "engine/base/error.h"
+#include "engine/data/assets.h"
+#include "engine/graphics/mesh_recipe.h"
+
+namespace Engine {
+
+std::shared_ptr<Mesh> Mesh::Load(Assets& assets, const std::string& name) {
+  const auto recipe = assets.FromRecord<MeshRecipe>(assets.ReadData(name));
+  return std::make_shared<Mesh>(recipe->Build());
+}
+
+void Mesh::Clear() {
+  vertices_.clear();
+  normals_.clear();
+  colors_.clear();
+  uv_.clear();
+  indices_.clear();
+  subMeshes_.clear();
+  bounds_ = {};
+  Changed();
+}
+
+void Mesh::SetVertices(std::vector<Vec3> vertices) {
+  vertices_ = std::move(vertices);
+  RecalculateBounds();
+}
+
+void Mesh::SetNormals(std::vector<Vec3> normals) {
+  normals_ = std::move(normals);
+  Changed();
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+  colors_ = std::move(colors);
+  Changed();
+}
+
+void Mesh::SetUv(std::vector<Vec2> uv) {
+  uv_ = std::move(uv);
+  Changed();
+}
+
+void Mesh::SetColor(const Color& color) { SetColors(std::vector<Color>(vertices_.size(), color)); }
+
+void Mesh::SetTriangles(std::vector<int> indices) {
+  if (indices.size() % 3 != 0) throw Error("a mesh's index count must be a multiple of 3");
+  subMeshes_ = {SubMesh{0, static_cast<int>(indices.size())}};
+  indices_ = std::move(indices);
+  Changed();
+}
+
+void Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
+  if (subMesh < 0 || subMesh >= SubMeshCount()) {
+    throw Error("the mesh has no sub-mesh {} (it has {})", subMesh, SubMeshCount());
+  }
+  if (indices.size() % 3 != 0) throw Error("a sub-mesh's index count must be a multiple of 3");
+  SubMesh& target = subMeshes_[subMesh];
+  const int start = target.indexStart;
+  const int oldEnd = start + target.indexCount;
+  const int growth = static_cast<int>(indices.size()) - target.indexCount;
+  indices_.erase(indices_.begin() + start, indices_.begin() + oldEnd);
+  indices_.insert(indices_.begin() + start, indices.begin(), indices.end());
+  target.indexCount = static_cast<int>(indices.size());
+  // What lay after the old range moves with its end; an empty neighbour at the same start keeps
+  // its place in the order of the sub-meshes.
+  for (int i = 0; i < SubMeshCount(); ++i) {
+    SubMesh& other = subMeshes_[i];
+    const bool isAfter = other.indexStart > start || (other.indexStart == start && i > subMesh);
+    if (i != subMesh && isAfter && other.indexStart >= oldEnd) other.indexStart += growth;
+  }
+  Changed();
+}
+
+std::vector<int> Mesh::Indices(int subMesh) const {
+  const SubMesh& range = GetSubMesh(subMesh);
+  return {indices_.begin() + range.indexStart,
+          indices_.begin() + range.indexStart + range.indexCount};
+}
+
+void Mesh::SetSubMeshCount(int count) {
+  if (count < 0) throw Error("a mesh cannot have {} sub-meshes", count);
+  if (count < SubMeshCount()) {
+    int end = 0;
+    for (int i = 0; i < count; ++i) {
+      end = std::max(end, subMeshes_[i].indexStart + subMeshes_[i].indexCount);
+    }
+    indices_.resize(end);
+    subMeshes_.resize(count);
+  }
+  while (SubMeshCount() < count) subMeshes_.push_back({static_cast<int>(indices_.size()), 0});
+  Changed();
+}
+
+const SubMesh& Mesh::GetSubMesh(int index) const {
+  if (index < 0 || index >= SubMeshCount()) {
+    throw Error("the mesh has no sub-mesh {} (it has {})", index, SubMeshCount());
+  }
+  return subMeshes_[index];
+}
+
+void Mesh::SetSubMesh(int index, const SubMesh& subMesh) {
+  if (index < 0 || index >= SubMeshCount()) {
+    throw Error("the mesh has no sub-mesh {} (it has {})", index, SubMeshCount());
+  }
+  if (subMesh.indexStart < 0 || subMesh.indexCount < 0 || subMesh.indexCount % 3 != 0 ||
+      subMesh.indexStart + subMesh.indexCount > static_cast<int>(indices_.size())) {
+    throw Error("sub-mesh {} from {} for {} lies outside the {} indices", index, subMesh.indexStart,
+                subMesh.indexCount, indices_.size());
+  }
+  subMeshes_[index] = subMesh;
+  Changed();
+}
+
+void Mesh::RecalculateNormals() {
+  std::vector<Vec3> sums(vertices_.size(), kZero);
+  const int count = static_cast<int>(vertices_.size());
+  for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+    const int a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
+      throw Error("a mesh's triangle {} points past its {} vertices", i / 3, count);
+    }
+    // The cross product's length is twice the area, which weights the faces.
+    const Vec3 face = glm::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+    sums[a] += face;
+    sums[b] += face;
+    sums[c] += face;
+  }
+  for (Vec3& normal : sums) {
+    const Vec3 unit = Normalized(normal);
+    normal = unit == kZero ? kUp : unit;
+  }
+  normals_ = std::move(sums);
+  Changed();
+}
+
+void Mesh::RecalculateBounds() {
+  bounds_ = {};
+  if (!vertices_.empty()) bounds_ = {vertices_.front(), vertices_.front()};
+  for (const Vec3& vertex : vertices_) bounds_.Include(vertex);
+  Changed();
+}
+
+void Mesh::Append(const Mesh& other, const Pose& pose, int subMesh) {
+  const int base = VertexCount();
+  const bool hadColors = !colors_.empty() || vertices_.empty();
+  if (!hadColors) colors_.assign(vertices_.size(), Color{});
+  if (uv_.size() != vertices_.size()) uv_.resize(vertices_.size(), Vec2(0));
+  if (normals_.size() != vertices_.size()) normals_.resize(vertices_.size(), kUp);
+  for (int i = 0; i < other.VertexCount(); ++i) {
+    vertices_.push_back(pose.TransformPoint(other.vertices_[i]));
+    const Vec3 normal = i < std::ssize(other.normals_) ? other.normals_[i] : kUp;
+    normals_.push_back(Normalized(pose.rotation * (normal / pose.scale)));
+    colors_.push_back(i < std::ssize(other.colors_) ? other.colors_[i] : Color{});
+    uv_.push_back(i < std::ssize(other.uv_) ? other.uv_[i] : Vec2(0));
+  }
+  // A pose that mirrors turns the triangles inside out unless their corners swap.
+  const bool mirrors = pose.scale.x * pose.scale.y * pose.scale.z < 0;
+  for (int s = 0; s < other.SubMeshCount(); ++s) {
+    std::vector<int> indices;
+    if (subMesh + s < SubMeshCount()) indices = Indices(subMesh + s);
+    for (int index : other.Indices(s)) indices.push_back(index + base);
+    if (mirrors) {
+      for (std::size_t i = indices.size() - other.GetSubMesh(s).indexCount; i + 2 < indices.size();
+           i += 3) {
+        std::swap(indices[i + 1], indices[i + 2]);
+      }
+    }
+    if (subMesh + s >= SubMeshCount()) SetSubMeshCount(subMesh + s + 1);
+    SetTriangles(indices, subMesh + s);
+  }
+  RecalculateBounds();
+}
+
+void Mesh::Check() const {
+  const std::size_t count = vertices_.size();
+  auto checkChannel = [&](std::size_t size, const char* name) {
+    if (size != 0 && size != count) {
+      throw Error("a mesh has {} {} for {} vertices", size, name, count);
+    }
+  };
+  checkChannel(normals_.size(), "normals");
+  checkChannel(colors_.size(), "colours");
+  checkChannel(uv_.size(), "texture coordinates");
+  for (std::size_t i = 0; i < indices_.size(); ++i) {
+    if (indices_[i] < 0 || static_cast<std::size_t>(indices_[i]) >= count) {
+      throw Error("a mesh's index {} is {}, but it has {} vertices", i, indices_[i], count);
+    }
+  }
+}
+
+}  // namespace Engine

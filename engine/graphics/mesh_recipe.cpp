@@ -1,0 +1,319 @@
+#include "engine/graphics/mesh_recipe.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/base/error.h"
+#include "engine/data/codecs.h"
+
+namespace Engine {
+namespace {
+
+/// Collects triangles of a convex solid centred on the origin and turns each to face outward, so
+/// that the shapes below need not mind the order of their corners.
+class Solid {
+ public:
+  /// A point inside the solid, from which every face looks away.
+  explicit Solid(const Vec3& inside = kZero) : inside_(inside) {}
+
+  void Triangle(const Vec3& a, const Vec3& b, const Vec3& c) {
+    const Vec3 face = glm::cross(b - a, c - a);
+    if (LengthSquared(face) < kTinyLength * kTinyLength) return;
+    if (glm::dot(face, (a + b + c) / 3.0f - inside_) < 0) {
+      Add(a, c, b);
+    } else {
+      Add(a, b, c);
+    }
+  }
+  void Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
+  /// A triangle whose corners are already in the order that faces the right way.
+  void Add(const Vec3& a, const Vec3& b, const Vec3& c) {
+    const Vec3 normal = Normalized(glm::cross(b - a, c - a));
+    for (const Vec3& corner : {a, b, c}) {
+      indices_.push_back(static_cast<int>(vertices_.size()));
+      vertices_.push_back(corner);
+      normals_.push_back(normal);
+      uv_.push_back(Planar(corner, normal));
+    }
+  }
+
+  Mesh Finish() {
+    Mesh mesh;
+    mesh.SetVertices(std::move(vertices_));
+    mesh.SetNormals(std::move(normals_));
+    mesh.SetUv(std::move(uv_));
+    mesh.SetColor(Color{});
+    mesh.SetTriangles(std::move(indices_));
+    return mesh;
+  }
+
+ private:
+  /// Texture coordinates in units, across the face's main plane.
+  static Vec2 Planar(const Vec3& point, const Vec3& normal) {
+    const Vec3 n = glm::abs(normal);
+    if (n.y >= n.x && n.y >= n.z) return {point.x, point.z};
+    if (n.x >= n.z) return {point.z, point.y};
+    return {point.x, point.y};
+  }
+
+  std::vector<Vec3> vertices_;
+  std::vector<Vec3> normals_;
+  std::vector<Vec2> uv_;
+  std::vector<int> indices_;
+  Vec3 inside_;
+};
+
+Mesh MakeBox(const Vec3& size, float bevel) {
+  const Vec3 h = size * 0.5f;
+  const float b = glm::clamp(bevel, 0.0f, glm::min(h.x, glm::min(h.y, h.z)) * 0.999f);
+  const Vec3 e = h - b;  // The corners of the flat faces.
+  Solid solid;
+  // Faces, then the chamfers along the twelve edges, then the eight corners.
+  for (int axis = 0; axis < 3; ++axis) {
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    for (float side : {-1.0f, 1.0f}) {
+      Vec3 p[4];
+      const float us[4] = {-1, 1, 1, -1}, vs[4] = {-1, -1, 1, 1};
+      for (int i = 0; i < 4; ++i) {
+        p[i][axis] = side * h[axis];
+        p[i][u] = us[i] * e[u];
+        p[i][v] = vs[i] * e[v];
+      }
+      solid.Quad(p[0], p[1], p[2], p[3]);
+    }
+  }
+  if (b <= 0) return solid.Finish();
+  for (int axis = 0; axis < 3; ++axis) {
+    // The edge runs along `axis`, between the faces of the two other axes.
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    for (float su : {-1.0f, 1.0f}) {
+      for (float sv : {-1.0f, 1.0f}) {
+        Vec3 p[4];
+        for (int i = 0; i < 4; ++i) p[i][axis] = (i < 2 ? -1.0f : 1.0f) * e[axis];
+        p[0][u] = p[3][u] = su * h[u];
+        p[0][v] = p[3][v] = sv * e[v];
+        p[1][u] = p[2][u] = su * e[u];
+        p[1][v] = p[2][v] = sv * h[v];
+        solid.Quad(p[0], p[1], p[2], p[3]);
+      }
+    }
+  }
+  for (float sx : {-1.0f, 1.0f}) {
+    for (float sy : {-1.0f, 1.0f}) {
+      for (float sz : {-1.0f, 1.0f}) {
+        solid.Triangle({sx * h.x, sy * e.y, sz * e.z}, {sx * e.x, sy * h.y, sz * e.z},
+                       {sx * e.x, sy * e.y, sz * h.z});
+      }
+    }
+  }
+  return solid.Finish();
+}
+
+Mesh MakeWedge(const Vec3& size) {
+  const Vec3 h = size * 0.5f;
+  // A prism whose cross-section in y-z is a right triangle with the tall side at +z.
+  const Vec3 lowBack{0, -h.y, h.z}, top{0, h.y, h.z}, lowFront{0, -h.y, -h.z};
+  const Vec3 left{-h.x, 0, 0}, right{h.x, 0, 0};
+  Solid solid((lowBack + top + lowFront) / 3.0f);
+  solid.Triangle(left + lowBack, left + top, left + lowFront);
+  solid.Triangle(right + lowBack, right + top, right + lowFront);
+  solid.Quad(left + lowFront, right + lowFront, right + lowBack, left + lowBack);
+  solid.Quad(left + lowBack, right + lowBack, right + top, left + top);
+  solid.Quad(left + lowFront, left + top, right + top, right + lowFront);
+  return solid.Finish();
+}
+
+/// A ring of `segments` points around the y axis at height y, of radii (rx, rz).
+std::vector<Vec3> Ring(int segments, float y, float rx, float rz) {
+  std::vector<Vec3> ring;
+  for (int i = 0; i < segments; ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) /
+                        static_cast<float>(segments);
+    ring.push_back({std::sin(angle) * rx, y, std::cos(angle) * rz});
+  }
+  return ring;
+}
+
+Mesh MakeCylinder(const Vec3& size, int segments, float taper) {
+  const Vec3 h = size * 0.5f;
+  const std::vector<Vec3> bottom = Ring(segments, -h.y, h.x, h.z);
+  const std::vector<Vec3> top = Ring(segments, h.y, h.x * taper, h.z * taper);
+  const bool hasTop = taper > kTinyLength;
+  Solid solid;
+  for (int i = 0; i < segments; ++i) {
+    const int j = (i + 1) % segments;
+    if (hasTop) {
+      solid.Quad(bottom[i], bottom[j], top[j], top[i]);
+    } else {
+      solid.Triangle(bottom[i], bottom[j], {0, h.y, 0});
+    }
+  }
+  for (int i = 1; i + 1 < segments; ++i) {
+    solid.Triangle(bottom[0], bottom[i], bottom[i + 1]);
+    if (hasTop) solid.Triangle(top[0], top[i], top[i + 1]);
+  }
+  return solid.Finish();
+}
+
+Mesh MakeSphere(const Vec3& size, int segments, int rings) {
+  const Vec3 h = size * 0.5f;
+  std::vector<std::vector<Vec3>> bands;
+  for (int r = 0; r <= rings; ++r) {
+    const float polar =
+        std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(rings);
+    const float radius = std::sin(polar);
+    bands.push_back(Ring(segments, -std::cos(polar) * h.y, radius * h.x, radius * h.z));
+  }
+  Solid solid;
+  for (int r = 0; r < rings; ++r) {
+    for (int i = 0; i < segments; ++i) {
+      const int j = (i + 1) % segments;
+      solid.Quad(bands[r][i], bands[r][j], bands[r + 1][j], bands[r + 1][i]);
+    }
+  }
+  return solid.Finish();
+}
+
+Mesh MakeQuad(const Vec3& size) {
+  const Vec3 h = size * 0.5f;
+  Solid solid;
+  // Seen along +z, (a, b, c) runs clockwise.
+  solid.Add({-h.x, -h.y, 0}, {-h.x, h.y, 0}, {h.x, h.y, 0});
+  solid.Add({-h.x, -h.y, 0}, {h.x, h.y, 0}, {h.x, -h.y, 0});
+  Mesh mesh = solid.Finish();
+  mesh.SetUv({{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}});
+  return mesh;
+}
+
+Mesh MakePlane(const Vec3& size, Vec2i cells) {
+  cells = glm::max(cells, Vec2i(1));
+  const Vec3 h = size * 0.5f;
+  Solid solid;
+  const Vec2 step{size.x / static_cast<float>(cells.x), size.z / static_cast<float>(cells.y)};
+  for (int x = 0; x < cells.x; ++x) {
+    for (int z = 0; z < cells.y; ++z) {
+      const float x0 = -h.x + step.x * static_cast<float>(x), x1 = x0 + step.x;
+      const float z0 = -h.z + step.y * static_cast<float>(z), z1 = z0 + step.y;
+      // Seen from above, (a, b, c) runs clockwise.
+      solid.Add({x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1});
+      solid.Add({x0, 0, z0}, {x1, 0, z1}, {x1, 0, z0});
+    }
+  }
+  return solid.Finish();
+}
+
+}  // namespace
+
+void MeshPart::DeclareFields(Fields& fields) {
+  fields.Data("shape", shape);
+  fields.Data("position", position);
+  fields.Data("rotation", rotation);
+  fields.Data("size", size);
+  fields.Data("color", color);
+  fields.Data("subMesh", subMesh);
+  fields.Data("bevel", bevel);
+  fields.Data("segments", segments);
+  fields.Data("rings", rings);
+  fields.Data("taper", taper);
+  fields.Data("cells", cells);
+}
+
+void MeshRecipe::DeclareFields(Fields& fields) {
+  fields.Data("parts", parts);
+  fields.Data("vertices", vertices);
+  fields.Data("normals", normals);
+  fields.Data("colors", colors);
+  fields.Data("uv", uv);
+  fields.Data("subMeshes", subMeshes);
+  fields.Data("flat", flat);
+}
+
+void MeshRecipe::Validate() const {
+  for (const MeshPart& part : parts) {
+    if (part.subMesh < 0) throw Error("a part cannot go into sub-mesh {}", part.subMesh);
+    if (part.segments < 3) throw Error("a round part needs at least 3 segments");
+    if (part.rings < 2) throw Error("a sphere needs at least 2 rings");
+  }
+  Build().Check();
+}
+
+Mesh MeshRecipe::Build() const {
+  Mesh mesh;
+  if (!vertices.empty()) {
+    mesh.SetVertices(vertices);
+    mesh.SetColors(colors);
+    mesh.SetUv(uv);
+    mesh.SetSubMeshCount(static_cast<int>(subMeshes.size()));
+    for (int s = 0; s < std::ssize(subMeshes); ++s) mesh.SetTriangles(subMeshes[s], s);
+    mesh.Check();
+    if (flat) {
+      mesh = Flattened(mesh);
+    } else if (normals.empty()) {
+      mesh.RecalculateNormals();
+    } else {
+      mesh.SetNormals(normals);
+    }
+  }
+  for (const MeshPart& part : parts) {
+    Mesh shape = MakeShape(part);
+    shape.SetColor(part.color);
+    mesh.Append(shape, Pose{part.position, FromEuler(part.rotation), kOne}, part.subMesh);
+  }
+  return mesh;
+}
+
+Mesh MakeShape(const MeshPart& part) {
+  switch (part.shape) {
+    case MeshShape::Box:
+      return MakeBox(part.size, part.bevel);
+    case MeshShape::Wedge:
+      return MakeWedge(part.size);
+    case MeshShape::Cylinder:
+      return MakeCylinder(part.size, part.segments, part.taper);
+    case MeshShape::Cone:
+      return MakeCylinder(part.size, part.segments, 0);
+    case MeshShape::Sphere:
+      return MakeSphere(part.size, part.segments, part.rings);
+    case MeshShape::Quad:
+      return MakeQuad(part.size);
+    case MeshShape::Plane:
+      return MakePlane(part.size, part.cells);
+  }
+  throw Error("unknown shape");
+}
+
+Mesh Flattened(const Mesh& mesh) {
+  Mesh flat;
+  std::vector<Vec3> vertices, normals;
+  std::vector<Color> colors;
+  std::vector<Vec2> uv;
+  flat.SetSubMeshCount(mesh.SubMeshCount());
+  std::vector<std::vector<int>> subMeshes(mesh.SubMeshCount());
+  for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+    const std::vector<int> indices = mesh.Indices(s);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vec3 a = mesh.Vertices()[indices[i]], b = mesh.Vertices()[indices[i + 1]],
+                 c = mesh.Vertices()[indices[i + 2]];
+      const Vec3 normal = Normalized(glm::cross(b - a, c - a));
+      for (int k = 0; k < 3; ++k) {
+        const int from = indices[i + k];
+        subMeshes[s].push_back(static_cast<int>(vertices.size()));
+        vertices.push_back(mesh.Vertices()[from]);
+        normals.push_back(normal == kZero ? kUp : normal);
+        colors.push_back(from < std::ssize(mesh.Colors()) ? mesh.Colors()[from] : Color{});
+        uv.push_back(from < std::ssize(mesh.Uv()) ? mesh.Uv()[from] : Vec2(0));
+      }
+    }
+  }
+  flat.SetVertices(std::move(vertices));
+  flat.SetNormals(std::move(normals));
+  flat.SetColors(std::move(colors));
+  flat.SetUv(std::move(uv));
+  for (int s = 0; s < mesh.SubMeshCount(); ++s) flat.SetTriangles(subMeshes[s], s);
+  return flat;
+}
+
+}  // namespace Engine

@@ -1,0 +1,206 @@
+#include "backends/gles/scene_renderer.h"
+
+#include <memory>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "tests/backends/gl_context.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+constexpr Vec2i kPixels{270, 480};
+
+float Brightness(const Color& color) { return (color.r + color.g + color.b) / 3; }
+
+class SceneRendering : public WorldTest {
+ protected:
+  SceneRendering() : context_(kPixels) { options.screenSize = kPixels; }
+  ~SceneRendering() override {
+    renderer_.reset();
+    DropWorld();
+  }
+
+  /// Draws the world as a window would, and reads the picture back.
+  void Draw() {
+    if (!renderer_) renderer_ = std::make_unique<Backends::SceneRenderer>(GetWorld());
+    GetWorld().Draw([&] { renderer_->Render(kPixels); });
+    pixels_ = context_.ReadPixels();
+  }
+  Color At(const Vec3& world) {
+    const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint(world);
+    return context_.PixelAt(pixels_, {screen.x, screen.y});
+  }
+  void Provide(const std::string& name, const std::string& contents) {
+    GetWorld().GetAssets().Provide(name, contents);
+  }
+
+  GlContext context_;
+  std::unique_ptr<Backends::SceneRenderer> renderer_;
+  std::vector<std::uint8_t> pixels_;
+};
+
+class LitField : public SceneRendering {
+ protected:
+  void LoadField() {
+    Provide("materials/test_ground.json", R"({"colors": {"_Color": "#e0e0e0"}})");
+    Provide("materials/test_red.json", R"({"colors": {"_Color": "#e03020"}})");
+    LoadObjects(R"([
+      {"name": "Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [45, 0, 0],
+       "components": {"Camera": {"fieldOfView": 50}}},
+      {"name": "Sun", "components": {"Light": {"shadowResolution": 1024}}},
+      {"name": "Ground", "components": {"MeshFilter": {"mesh": "meshes/plane.json"},
+          "MeshRenderer": {"materials": ["materials/test_ground.json"]}},
+       "scale": [4, 1, 4]},
+      {"name": "Crate", "position": [0, 1, 0], "scale": 2,
+       "components": {"MeshFilter": {"mesh": "meshes/cube.json"},
+                      "MeshRenderer": {"materials": ["materials/test_red.json"]}}}])");
+    Named("Sun").SetRotation(LookRotation(glm::normalize(Vec3(1, -1, 0))));
+    Step();
+  }
+};
+
+// The lit shader gives albedo x (sky + sun x facing), and takes the shadow's share of the sun.
+TEST_F(LitField, ShadowsTheGroundBehindACrateFromTheSun) {
+  LoadField();
+  Draw();
+  context_.Snapshot(pixels_, "lit_field");
+  const Light& sun = The<Light>("Sun");
+  const float facing = glm::dot(kUp, -sun.Direction());
+  const Vec3 albedo(0xe0 / 255.0f);
+  const Vec3 sky(sun.skyColor.ToVec4()), light = Vec3(sun.color.ToVec4()) * sun.intensity;
+  const Vec3 sunlit = glm::min(albedo * (sky + light * facing), Vec3(1));
+  const Vec3 shaded = albedo * (sky + light * facing * (1 - sun.shadowStrength));
+
+  const Color open = At({-4, 0, 2});
+  const Color shadow = At({2.2f, 0, 0});
+  EXPECT_NEAR(open.r, sunlit.r, 0.05);
+  EXPECT_NEAR(open.b, sunlit.b, 0.05);
+  EXPECT_NEAR(shadow.r, shaded.r, 0.05);
+  EXPECT_NEAR(shadow.b, shaded.b, 0.05);
+  EXPECT_NEAR(Brightness(At({4, 0, 4})), Brightness(open), 0.03) << "beyond the shadow";
+
+  const Color top = At({0, 2, 0});
+  EXPECT_GT(top.r, 0.6f);
+  EXPECT_LT(top.g, 0.35f);
+}
+
+TEST_F(LitField, SmoothsTheCratesEdges) {
+  LoadField();
+  Named("Crate").SetEuler({0, 30, 0});
+  Draw();
+  // Along each row, the first pixel that is no longer ground; on a slanted edge it is mostly a
+  // blend of the two.
+  const Vec3 middle = Camera::Main(GetWorld())->WorldToScreenPoint({0, 1, 0});
+  const float ground = context_.PixelAt(pixels_, {5, middle.y}).g;
+  int blended = 0;
+  for (int row = 0; row < 12; ++row) {
+    const float y = middle.y - 6 + static_cast<float>(row);
+    for (float x = 5; x < middle.x; x += 1) {
+      const float g = context_.PixelAt(pixels_, {x, y}).g;
+      if (g < ground - 0.05f) {
+        const float crate = context_.PixelAt(pixels_, {x + 3, y}).g;
+        if (g > crate + 0.05f) ++blended;
+        break;
+      }
+    }
+  }
+  EXPECT_GE(blended, 8) << "of 12 rows";
+}
+
+TEST_F(LitField, DrawsTheFrameOfEveryPhysicsMomentAfterTheFrame) {
+  LoadField();
+  Draw();
+  const Color before = At({-3, 0, -2});
+  Named("Crate").SetPosition({-3, 1, -2});
+  Step();
+  Draw();
+  EXPECT_GT(At({-3, 2, -2}).r - At({-3, 2, -2}).g, 0.4f) << "the crate where it went";
+  EXPECT_LT(std::abs(Brightness(At({0, 0, -1.5f})) - Brightness(before)), 0.05f)
+      << "the ground where it was";
+}
+
+class FlatScene : public SceneRendering {
+ protected:
+  void LoadFlat(const std::string& objects) {
+    LoadObjects(R"([{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": {"Camera": {"orthographic": true, "orthographicSize": 5,
+                                  "clearColor": "#ffffff"}}})" +
+                objects + "]");
+    Step();
+  }
+};
+
+TEST_F(FlatScene, BlendsTransparentThingsOverWhatIsBehind) {
+  Provide("materials/test_glass.json",
+          R"({"shader": "unlit", "blend": "transparent", "colors": {"_Color": [1, 0, 0, 0.5]}})");
+  LoadFlat(R"(, {"name": "Glass", "position": [0, 0, 0], "scale": 4,
+      "components": {"MeshFilter": {"mesh": "meshes/quad.json"},
+                     "MeshRenderer": {"materials": ["materials/test_glass.json"]}}})");
+  Draw();
+  const Color mixed = At({0, 0, 0});
+  EXPECT_NEAR(mixed.r, 1, 0.02);
+  EXPECT_NEAR(mixed.g, 0.5, 0.03);
+  EXPECT_NEAR(mixed.b, 0.5, 0.03);
+}
+
+TEST_F(FlatScene, DrawsLinesSpritesAndParticles) {
+  Provide("sprites/test_square.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+          R"(<rect width="64" height="64" fill="#0000ff"/></svg>)");
+  Provide("sprites/test_square.json",
+          R"({"texture": "sprites/test_square.svg", "pixelsPerUnit": 64})");
+  LoadFlat(R"(,
+    {"name": "Route", "components": {"LineRenderer": {"positions": [[-4, -3, 0], [4, -3, 0]],
+        "style": {"startWidth": 0.8, "endWidth": 0.8, "startColor": "#00c000",
+                  "endColor": "#00c000"}}}},
+    {"name": "Badge", "position": [-2, 2, 0], "scale": 2,
+     "components": {"SpriteRenderer": {"sprite": "sprites/test_square.json"}}},
+    {"name": "Sparks", "position": [2, 2, 0], "components": {"ParticleSystem": {
+        "rateOverTime": 0, "startSpeed": 0, "startSize": 2, "radius": 0, "startLifetime": 9,
+        "startColor": "#ffd000", "bursts": [{"count": 5}]}}})");
+  Step();
+  Draw();
+  context_.Snapshot(pixels_, "flat_scene");
+  const Color route = At({0, -3, 0});
+  EXPECT_LT(route.r, 0.2f);
+  EXPECT_GT(route.g, 0.6f);
+  const Color badge = At({-2.6f, 2.6f, 0});
+  EXPECT_LT(badge.r, 0.1f);
+  EXPECT_GT(badge.b, 0.9f);
+  const Color spark = At({2, 2, 0});
+  EXPECT_GT(spark.r, 0.9f);
+  EXPECT_LT(spark.b, 0.3f) << "soft in the middle, where it is most opaque";
+  EXPECT_GT(At({2, 2.95f, 0}).b, spark.b) << "and fading out toward its edge";
+}
+
+TEST_F(FlatScene, ShowsMeshesChangedWhileRunningWithAMaterialPerSubMesh) {
+  Provide("materials/test_red.json", R"({"shader": "unlit", "colors": {"_Color": "#ff0000"}})");
+  Provide("materials/test_blue.json", R"({"shader": "unlit", "colors": {"_Color": "#0000ff"}})");
+  Provide("meshes/test_pair.json", R"({"parts": [
+      {"shape": "quad", "position": [-2, 0, 0], "size": 2},
+      {"shape": "quad", "position": [2, 0, 0], "size": 2, "subMesh": 1}]})");
+  LoadFlat(R"(, {"name": "Pair", "components": {"MeshFilter": {"mesh": "meshes/test_pair.json"},
+      "MeshRenderer": {"materials": ["materials/test_red.json", "materials/test_blue.json"]}}})");
+  Draw();
+  EXPECT_GT(At({-2, 0, 0}).r, 0.95f);
+  EXPECT_GT(At({2, 0, 0}).b, 0.95f);
+
+  const std::shared_ptr<Mesh> mesh = The<MeshFilter>("Pair").GetMesh();
+  std::vector<Vec3> raised = mesh->Vertices();
+  for (Vec3& vertex : raised) vertex.y += 3;
+  mesh->SetVertices(raised);
+  const std::vector<int> second = mesh->Indices(1);
+  mesh->SetTriangles(second, 0);
+  mesh->SetTriangles({}, 1);
+  Draw();
+  EXPECT_GT(At({-2, 0, 0}).g, 0.95f) << "nothing left where it was";
+  EXPECT_GT(At({2, 0, 0}).g, 0.95f);
+  EXPECT_GT(At({2, 3, 0}).r, 0.95f) << "the second square, now in the first sub-mesh";
+  EXPECT_GT(At({-2, 3, 0}).g, 0.95f) << "the first square's triangles are gone";
+}
+
+}  // namespace
+}  // namespace Tests

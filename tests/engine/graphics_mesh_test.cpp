@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_recipe.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+using testing::HasSubstr;
+
+Vec3 FaceNormal(const Mesh& mesh, std::size_t firstIndex) {
+  const auto& v = mesh.Vertices();
+  const auto& i = mesh.Triangles();
+  return glm::cross(v[i[firstIndex + 1]] - v[i[firstIndex]],
+                    v[i[firstIndex + 2]] - v[i[firstIndex]]);
+}
+
+struct ShapeCase {
+  const char* name;
+  MeshPart part;
+  int triangles;
+  bool isClosed;
+};
+
+class MeshShapes : public testing::TestWithParam<ShapeCase> {};
+
+// Every primitive is flat-shaded, faces outward, and a solid leaves no hole: the area-weighted
+// normals of a closed surface add up to nothing.
+TEST_P(MeshShapes, AreFlatOutwardAndWhole) {
+  const ShapeCase& shape = GetParam();
+  const Mesh mesh = MakeShape(shape.part);
+  ASSERT_EQ(static_cast<int>(mesh.Triangles().size()), shape.triangles * 3);
+  EXPECT_NO_THROW(mesh.Check());
+
+  Vec3 sum = kZero;
+  for (std::size_t i = 0; i < mesh.Triangles().size(); i += 3) {
+    const Vec3 face = FaceNormal(mesh, i);
+    sum += face;
+    const Vec3 unit = glm::normalize(face);
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(glm::dot(mesh.Normals()[mesh.Triangles()[i + k]], unit), 1, 1e-4)
+          << "triangle " << i / 3;
+    }
+    if (shape.isClosed) {
+      const Vec3 center =
+          (mesh.Vertices()[mesh.Triangles()[i]] + mesh.Vertices()[mesh.Triangles()[i + 1]] +
+           mesh.Vertices()[mesh.Triangles()[i + 2]]) /
+          3.0f;
+      const Vec3 inside = mesh.GetBounds().Center();
+      EXPECT_GE(glm::dot(face, center - inside), -1e-5) << "triangle " << i / 3 << " faces in";
+    }
+  }
+  if (shape.isClosed) {
+    EXPECT_LT(glm::length(sum), 1e-3) << "a hole in " << shape.name;
+  }
+}
+
+MeshPart Shape(MeshShape shape) { return MeshPart{.shape = shape}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Primitives, MeshShapes,
+    testing::Values(
+        ShapeCase{"box", MeshPart{.size = {4, 1, 6}}, 12, true},
+        ShapeCase{"bevelled box", MeshPart{.size = {4, 1, 6}, .bevel = 0.2f}, 12 + 24 + 8, true},
+        ShapeCase{"wedge", Shape(MeshShape::Wedge), 8, true},
+        ShapeCase{"cylinder", Shape(MeshShape::Cylinder), 24 + 20, true},
+        ShapeCase{"tapered", MeshPart{.shape = MeshShape::Cylinder, .taper = 0.5f}, 44, true},
+        ShapeCase{"cone", Shape(MeshShape::Cone), 12 + 10, true},
+        ShapeCase{"sphere", MeshPart{.shape = MeshShape::Sphere, .segments = 8, .rings = 6},
+                  8 * 6 * 2 - 16, true},
+        ShapeCase{"quad", Shape(MeshShape::Quad), 2, false},
+        ShapeCase{"plane", MeshPart{.shape = MeshShape::Plane, .cells = {2, 3}}, 12, false}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::erase(name, ' ');
+      return name;
+    });
+
+TEST(MeshShapes, QuadFacesACameraLookingForwardAndPlaneFacesUp) {
+  const Mesh quad = MakeShape(Shape(MeshShape::Quad));
+  const Mesh plane = MakeShape(Shape(MeshShape::Plane));
+  EXPECT_LT(FaceNormal(quad, 0).z, 0);
+  EXPECT_GT(FaceNormal(plane, 0).y, 0);
+}
+
+class MeshFiles : public WorldTest {
+ protected:
+  std::shared_ptr<Mesh> LoadMesh(const std::string& json) {
+    GetWorld().GetAssets().Provide("meshes/test.json", json);
+    return GetWorld().GetAssets().Load<Mesh>("meshes/test.json");
+  }
+};
+
+TEST_F(MeshFiles, ComposePartsIntoSubMeshesWithColoursAndBounds) {
+  const auto mesh = LoadMesh(R"({"parts": [
+      {"shape": "box", "size": [4, 1, 6], "color": "#ff0000"},
+      {"shape": "cone", "position": [0, 2, 0], "rotation": [0, 0, 180], "segments": 6,
+       "color": "#0000ff", "subMesh": 1}]})");
+  ASSERT_EQ(mesh->SubMeshCount(), 2);
+  EXPECT_EQ(mesh->GetSubMesh(0), (SubMesh{0, 36}));
+  EXPECT_EQ(mesh->GetSubMesh(1), (SubMesh{36, (6 + 4) * 3}));
+  EXPECT_EQ(mesh->Colors()[mesh->Indices(0)[0]], (Color{1, 0, 0, 1}));
+  EXPECT_EQ(mesh->Colors()[mesh->Indices(1)[0]], (Color{0, 0, 1, 1}));
+  EXPECT_TRUE(NearlyEqual(mesh->GetBounds().min, Vec3(-2, -0.5f, -3)));
+  EXPECT_TRUE(NearlyEqual(mesh->GetBounds().max, Vec3(2, 2.5f, 3)));
+  // The upturned cone's point is at the bottom, and its base faces up.
+  int facingUp = 0;
+  for (int index : mesh->Indices(1)) facingUp += mesh->Normals()[index].y > 0.99f ? 1 : 0;
+  EXPECT_EQ(facingUp, 4 * 3);
+}
+
+TEST_F(MeshFiles, RawListsKeepSharedCornersUnlessFlat) {
+  const std::string quad =
+      R"("vertices": [[0, 0, 0], [0, 0, 1], [1, 0, 1], [1, 0, 0]], "subMeshes": [[0, 1, 2, 0, 2, 3]])";
+  const auto smooth = LoadMesh("{" + quad + "}");
+  EXPECT_EQ(smooth->VertexCount(), 4);
+  EXPECT_TRUE(NearlyEqual(smooth->Normals()[0], kUp));
+  DropWorld();
+  const auto flat = LoadMesh("{" + quad + R"(, "flat": true})");
+  EXPECT_EQ(flat->VertexCount(), 6);
+}
+
+TEST_F(MeshFiles, RefuseIndicesPastTheVertices) {
+  const std::string error =
+      ErrorFrom([&] { LoadMesh(R"({"vertices": [[0, 0, 0]], "subMeshes": [[0, 0, 3]]})"); });
+  EXPECT_THAT(error, HasSubstr("meshes/test.json"));
+  EXPECT_THAT(error, HasSubstr("index"));
+}
+
+TEST(MeshEditing, SubMeshesMoveAlongWhenOneChanges) {
+  Mesh mesh;
+  mesh.SetVertices({kZero, kUp, kRight, kForward});
+  mesh.SetSubMeshCount(3);
+  mesh.SetTriangles({0, 1, 2}, 0);
+  mesh.SetTriangles({0, 2, 3, 1, 2, 3}, 2);
+  mesh.SetTriangles({3, 2, 1}, 1);
+  EXPECT_EQ(mesh.Indices(0), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(mesh.Indices(1), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(mesh.Indices(2), (std::vector<int>{0, 2, 3, 1, 2, 3}));
+  EXPECT_EQ(mesh.Triangles(), (std::vector<int>{0, 1, 2, 3, 2, 1, 0, 2, 3, 1, 2, 3}));
+
+  mesh.SetTriangles({}, 0);
+  EXPECT_EQ(mesh.GetSubMesh(1), (SubMesh{0, 3}));
+  EXPECT_EQ(mesh.GetSubMesh(2), (SubMesh{3, 6}));
+  EXPECT_THROW(mesh.SetSubMesh(0, {6, 6}), Error);
+  EXPECT_THROW(mesh.SetTriangles({0, 1}, 1), Error);
+  EXPECT_THROW(mesh.Indices(3), Error);
+}
+
+TEST(MeshEditing, ChangesAreCountedAndBoundsFollowThePositions) {
+  Mesh mesh;
+  const auto before = mesh.Version();
+  mesh.SetVertices({{-1, 0, 0}, {3, 2, 1}});
+  EXPECT_GT(mesh.Version(), before);
+  EXPECT_EQ(mesh.GetBounds().min, Vec3(-1, 0, 0));
+  EXPECT_EQ(mesh.GetBounds().max, Vec3(3, 2, 1));
+  mesh.Clear();
+  EXPECT_EQ(mesh.VertexCount(), 0);
+  EXPECT_EQ(mesh.SubMeshCount(), 0);
+}
+
+}  // namespace
+}  // namespace Tests
