@@ -1,0 +1,93 @@
+#include "framework/core/canvas_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/button.h"
+#include "framework/core/scene_state_manager.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+using namespace Corvane;  // NOLINT(google-build-using-namespace)
+
+class StateCanvas : public WorldTest {
+ protected:
+  /// "Plain" shows at once; "Faded" fades over half a second and was designed through a camera.
+  void SetUp() override {
+    LoadObjects(R"([
+      {"name": "Stack", "components": {"SceneStateManager": {"InitialStates": ["@Plain"]}}},
+      {"name": "Plain", "components": {"ObjectContext": {}, "SceneState": {}}, "children": [
+        {"name": "PlainScreen", "components": {"Canvas": {"sortingOrder": 5},
+          "CanvasGroup": {"interactable": false},
+          "CanvasController": {"Canvas": "@.", "CanvasGroup": "@."}}, "children": [
+          {"name": "Open", "components": {"RectTransform": {}, "Button": {},
+                                          "PushStateButton": {"State": "@Faded"}}}]}]},
+      {"name": "Faded", "components": {"ObjectContext": {}, "SceneState": {},
+        "FadeCanvasAnimator": {"AppearDuration": 0.5, "DisappearDuration": 0.5}}, "children": [
+        {"name": "Preview"},
+        {"name": "FadedScreen", "components": {
+          "Canvas": {"renderMode": "ScreenCamera", "camera": "@Preview"},
+          "CanvasGroup": {"interactable": false},
+          "CanvasController": {"Canvas": "@.", "CanvasGroup": "@.", "EditorCamera": "@Preview"}},
+         "children": [
+          {"name": "Close", "components": {"RectTransform": {}, "Button": {},
+                                           "PopCurrentStateButton": {}}}]}]}])");
+  }
+
+  CanvasGroup& Group(const char* name) { return The<CanvasGroup>(name); }
+  SceneStateManager& Stack() { return The<SceneStateManager>("Stack"); }
+};
+
+TEST_F(StateCanvas, ACanvasStartsHiddenAndFollowsItsState) {
+  EXPECT_EQ(Group("PlainScreen").Alpha(), 0);
+  EXPECT_FALSE(Group("PlainScreen").BlocksRaycasts());
+
+  Step();  // The first frame pushes the plain state, and its walks settle it on top at order 0.
+  EXPECT_EQ(Group("PlainScreen").Alpha(), 1);
+  EXPECT_TRUE(Group("PlainScreen").BlocksRaycasts());
+  EXPECT_TRUE(Group("PlainScreen").IsInteractable());
+  EXPECT_EQ(The<Canvas>("PlainScreen").SortingOrder(), 5);  // Order 0 is announced to nobody.
+
+  The<Button>("Open").Click();
+  Step();
+  EXPECT_EQ(The<Canvas>("FadedScreen").SortingOrder(), 1);
+  EXPECT_TRUE(Group("FadedScreen").IsInteractable());
+  EXPECT_TRUE(Group("PlainScreen").IsInteractable());  // Being covered takes nothing away.
+}
+
+TEST_F(StateCanvas, AnAnimatorFadesAndTouchesFollowAtOnce) {
+  Step();
+  Stack().Push(The<SceneState>("Faded"));
+  EXPECT_TRUE(Group("FadedScreen").BlocksRaycasts());
+  Run(0.25f);
+  EXPECT_GT(Group("FadedScreen").Alpha(), 0.2f);
+  EXPECT_LT(Group("FadedScreen").Alpha(), 1);
+  Run(0.3f);
+  EXPECT_EQ(Group("FadedScreen").Alpha(), 1);
+
+  The<Button>("Close").Click();
+  EXPECT_FALSE(Group("FadedScreen").BlocksRaycasts());
+  EXPECT_EQ(Group("FadedScreen").Alpha(), 1);
+  Run(0.6f);
+  EXPECT_EQ(Group("FadedScreen").Alpha(), 0);
+}
+
+TEST_F(StateCanvas, APushAndPopBetweenWalksNeverMakesTheCanvasInteractable) {
+  Step();
+  Stack().Push(The<SceneState>("Faded"));
+  Stack().Pop(The<SceneState>("Faded"));
+  Run(1);
+  EXPECT_FALSE(Group("FadedScreen").IsInteractable());
+  EXPECT_FALSE(Group("FadedScreen").BlocksRaycasts());
+  EXPECT_EQ(The<Canvas>("FadedScreen").SortingOrder(), 0);
+}
+
+TEST_F(StateCanvas, TheDesignCameraIsRemoved) {
+  Step();
+  EXPECT_EQ(The<Canvas>("FadedScreen").GetRenderMode(), RenderMode::ScreenOverlay);
+  EXPECT_THROW(Named("Preview"), std::exception);
+}
+
+}  // namespace
+}  // namespace Tests
