@@ -4,13 +4,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 
 namespace Engine {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-  registry.Add<Canvas, CanvasGroup, RectTransform, Button, Slider>();
+  registry.Add<Canvas, CanvasGroup, RectTransform, Image, Label, Button, Slider>();
 }
 
 }  // namespace Engine
