@@ -6,6 +6,7 @@
 #include "app/folders.h"
 #include "app/frame_pacer.h"
 #include "app/scene_choice.h"
+#include "backends/gles/scene_renderer.h"
 #include "backends/openal/openal_device.h"
 #include "backends/sdl/rumble.h"
 #include "backends/sdl/window.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 /// A minimised window is checked on this often, in seconds: the program all but sleeps.
 constexpr float kMinimisedWait = 0.25f;
-/// What shows where nothing is drawn: the sky of the scenes.
+/// What shows where no camera draws.
 constexpr float kBackground[] = {0.53f, 0.74f, 0.9f};
 
 fs::path DataFolder(const Options& options) {
@@ -38,18 +39,25 @@ fs::path DataFolder(const Options& options) {
   return folder;
 }
 
-/// Everything the window shows, drawn into the default framebuffer.
+/// Everything the window shows, drawn into the default framebuffer: the cameras' view of the
+/// world, then the interface over it.
 class Picture {
  public:
-  Picture(Engine::World& world, Backends::SdlWindow& window) : world_(world), window_(window) {}
+  Picture(Engine::World& world, Backends::SdlWindow& window)
+      : world_(world), window_(window), scene_(world) {}
 
   void Draw() {
-    world_.Draw([&] { window_.Clear(kBackground[0], kBackground[1], kBackground[2]); });
+    const Engine::Vec2i pixels = window_.DrawableSize();
+    world_.Draw([&] {
+      window_.Clear(kBackground[0], kBackground[1], kBackground[2]);
+      scene_.Render(pixels);
+    });
   }
 
  private:
   Engine::World& world_;
   Backends::SdlWindow& window_;
+  Backends::SceneRenderer scene_;
 };
 
 }  // namespace

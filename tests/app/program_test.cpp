@@ -63,18 +63,36 @@ SDL_Color PixelAt(SDL_Surface& surface, int x, int y) {
   return colour;
 }
 
-TEST_F(ProgramTest, DrawsItsFirstSceneWithoutADisplay) {
-  const Outcome outcome = Run(kOffscreen, "--frames 3 --screenshot shot.png");
+TEST_F(ProgramTest, DrawsTheSampleSceneWithoutADisplay) {
+  const Outcome outcome = Run(kOffscreen, "--scene sample --frames 90 --screenshot shot.png");
   ASSERT_EQ(outcome.status, 0) << outcome.errors;
 
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
       IMG_Load((folder / "shot.png").c_str()), &SDL_FreeSurface);
   ASSERT_NE(picture, nullptr) << IMG_GetError();
-  EXPECT_EQ(picture->w, 540);
-  EXPECT_EQ(picture->h, 960);
-  const SDL_Color middle = PixelAt(*picture, 270, 480);
-  EXPECT_EQ(middle.a, 255);
-  EXPECT_GT(middle.b, middle.r) << "the sky";
+  ASSERT_EQ(picture->w, 540);
+  ASSERT_EQ(picture->h, 960);
+
+  // Sky above, the lit ground below, and the red crate somewhere on it, with its shaded sides.
+  const SDL_Color sky = PixelAt(*picture, 270, 20);
+  EXPECT_TRUE(sky.b > sky.g && sky.g > sky.r)
+      << int(sky.r) << " " << int(sky.g) << " " << int(sky.b);
+  const SDL_Color ground = PixelAt(*picture, 270, 900);
+  EXPECT_TRUE(ground.g > ground.r && ground.g > ground.b);
+  int crate = 0;
+  int shadedCrate = 0;
+  for (int y = 0; y < picture->h; ++y) {
+    for (int x = 0; x < picture->w; ++x) {
+      const SDL_Color c = PixelAt(*picture, x, y);
+      if (c.a != 255) return ADD_FAILURE() << "a hole at " << x << ", " << y;
+      if (c.r > 2 * c.g && c.r > 2 * c.b) {
+        ++crate;
+        if (c.r < 170) ++shadedCrate;
+      }
+    }
+  }
+  EXPECT_GT(crate, 1000);
+  EXPECT_GT(shadedCrate, 100);
   EXPECT_TRUE(fs::is_directory(folder / "data"));
 }
 
