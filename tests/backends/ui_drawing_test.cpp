@@ -5,6 +5,7 @@
 
 #include "backends/gles/ui_renderer.h"
 #include "backends/sdl/window.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -128,6 +129,32 @@ TEST_F(UiPicture, AMissingFontIsOneErrorAndThePicturesStillDraw) {
   EXPECT_TRUE(TakeErrors().empty());
   EXPECT_TRUE(Near(At(540 - 280, 960), kBlue));
   EXPECT_EQ(Count("PlayText", [](Rgb c) { return Near(c, kWhite, 2); }), 0);
+}
+
+TEST_F(UiPicture, AWorldCanvasDrawsWhereTheMainCameraSeesIt) {
+  LoadObjects(R"([
+    {"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": {"Camera": {"clear": "nothing"}}},
+    {"name": "Sign", "position": [3, 0, 0], "scale": 0.01, "components": {"Canvas": {
+        "renderMode": "World", "size": [400, 200]}},
+     "children": [{"name": "Text", "components": {"RectTransform": {"anchorMin": [0, 0],
+        "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "Label": {"text": "+25", "fontSize": 120}}}]}])");
+  Backends::UiRenderer renderer(GetWorld());
+  Draw(renderer);
+  // Only the right half of the screen shows it, around the sign's point.
+  const Vec3 sign = The<Camera>("Eye").WorldToScreenPoint({3, 0, 0});
+  int right = 0;
+  int left = 0;
+  for (int y = 0; y < kPixels.y; y += 2) {
+    for (int x = 0; x < kPixels.x; x += 2) {
+      if (!Near(At(x, y), kWhite, 30)) continue;
+      (x > kPixels.x / 2 ? right : left) += 1;
+      EXPECT_LT(std::abs(x - sign.x), 300);
+      EXPECT_LT(std::abs(y - sign.y), 200);
+    }
+  }
+  EXPECT_GT(right, 200);
+  EXPECT_EQ(left, 0);
 }
 
 }  // namespace

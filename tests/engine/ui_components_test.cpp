@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_sheet.h"
+#include "engine/ui/ui_tweens.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+class UiComponents : public WorldTest {};
+
+TEST_F(UiComponents, GroupsMultiplyOpacityAndAnyNoWins) {
+  LoadObjects(R"([{"name": "Screen", "components": {"Canvas": {}, "CanvasGroup": {"alpha": 0.5}},
+    "children": [{"name": "Panel", "components": {"CanvasGroup": {"alpha": 0.5,
+        "interactable": false}},
+      "children": [{"name": "Inner", "components": {"CanvasGroup": {"blocksRaycasts": false},
+          "RectTransform": {}, "Image": {"color": [1, 1, 1, 0.8]}}}]}]}])");
+  const GroupState inner = GroupStateOf(Named("Inner"));
+  EXPECT_FLOAT_EQ(inner.alpha, 0.25f);
+  EXPECT_FALSE(inner.interactable);
+  EXPECT_FALSE(inner.blocksRaycasts);
+  EXPECT_FLOAT_EQ(The<Image>("Inner").DrawColor().a, 0.2f);
+  // A disabled group says nothing.
+  The<CanvasGroup>("Panel").SetEnabled(false);
+  EXPECT_TRUE(GroupStateOf(Named("Inner")).interactable);
+  EXPECT_FLOAT_EQ(GroupStateOf(Named("Inner")).alpha, 0.5f);
+}
+
+TEST_F(UiComponents, AnImageTakesItsSpritesBordersAndPlace) {
+  LoadObjects(R"([{"name": "Screen", "components": {"Canvas": {}}, "children": [
+    {"name": "Button", "components": {"RectTransform": {"sizeDelta": [300, 100]},
+      "Image": {"sprite": "sprites/ui/button.json", "type": "Sliced"}}},
+    {"name": "Clock", "components": {"RectTransform": {"sizeDelta": [100, 100]},
+      "Image": {"sprite": "sprites/ui/ring.svg", "type": "Filled", "fillAmount": 0.25}}}]}])");
+  const ImageShape sliced = The<Image>("Button").Shape();
+  EXPECT_EQ(sliced.borders, Vec4(40));
+  EXPECT_NEAR(sliced.uvBorders.x, 40.0f / 96, 1e-5f);
+  EXPECT_NEAR(The<Image>("Button").Mesh().Area(), 30000, 1e-2f);
+  auto& clock = The<Image>("Clock");
+  EXPECT_NEAR(clock.Mesh().Area(), 2500, 1e-2f);
+  clock.SetFillAmount(3);
+  EXPECT_EQ(clock.FillAmount(), 1);
+}
+
+TEST_F(UiComponents, ALabelLaysOutAgainWhenItChanges) {
+  LoadObjects(R"([{"name": "Screen", "components": {"Canvas": {}}, "children": [
+    {"name": "Word", "components": {"RectTransform": {"sizeDelta": [300, 80]},
+      "Label": {"text": "<sprite=10>", "sprites": "sprites/ui/faces.json"}}}]}])");
+  auto& label = The<Label>("Word");
+  ASSERT_EQ(label.Layout().sprites.size(), 1u);
+  EXPECT_NE(label.Sprites()->At(10), nullptr);
+  EXPECT_EQ(label.Sprites()->At(16), nullptr);
+  EXPECT_EQ(label.Sprites()->sprites.size(), 16u);
+
+  label.SetText("7 Level");
+  EXPECT_EQ(label.Layout().glyphs.size(), 6u);
+  label.SetColor({1, 0, 0, 1});  // A coloured floating text reuses the copy of a plain one.
+  EXPECT_EQ(label.Layout().glyphs[0].style.color, (Color{1, 0, 0, 1}));
+  const float width = label.Layout().bounds.Size().x;
+  label.SetFontSize(72);
+  EXPECT_GT(label.Layout().bounds.Size().x, width * 1.9f);
+}
+
+TEST_F(UiComponents, ALabelThatShrinksToFitStaysInsideItsRectangle) {
+  LoadObjects(R"([{"name": "Screen", "components": {"Canvas": {}}, "children": [
+    {"name": "Title", "components": {"RectTransform": {"sizeDelta": [200, 60]},
+      "Label": {"text": "Incredible!", "fontSize": 80, "shrinkToFit": true}}},
+    {"name": "Wide", "components": {"RectTransform": {"sizeDelta": [200, 60]},
+      "Label": {"text": "Incredible!", "fontSize": 80}}}]}])");
+  const Rect room = The<RectTransform>("Title").LocalRect();
+  const Rect fitted = The<Label>("Title").Layout().bounds;
+  EXPECT_GE(fitted.min.x, room.min.x - 1e-3f);
+  EXPECT_LE(fitted.max.x, room.max.x + 1e-3f);
+  EXPECT_LE(fitted.Size().y, room.Size().y + 1e-3f);
+  EXPECT_GT(The<Label>("Wide").Layout().bounds.Size().x, room.Size().x);
+}
+
+TEST_F(UiComponents, AnElementTweensFromAnOffsetBackToItsPlace) {
+  LoadObjects(R"([{"name": "Screen", "components": {"Canvas": {}}, "children": [
+    {"name": "Panel", "components": {"RectTransform": {"anchoredPosition": [0, 50]},
+      "CanvasGroup": {"alpha": 0}}}]}])");
+  auto& panel = The<RectTransform>("Panel");
+  auto& group = The<CanvasGroup>("Panel");
+  TweenAnchoredPosition(panel, panel, {0, 100}, 2).Relative().From().Eased(Ease::Linear);
+  TweenAlpha(group, group, 1, 1).Eased(Ease::Linear);
+  EXPECT_EQ(panel.AnchoredPosition(), Vec2(0, 150));  // A "from" tween jumps at once.
+  Run(1);
+  EXPECT_NEAR(panel.AnchoredPosition().y, 100, 1);
+  EXPECT_FLOAT_EQ(group.Alpha(), 1);
+  Run(1.1f);
+  EXPECT_EQ(panel.AnchoredPosition(), Vec2(0, 50));
+}
+
+}  // namespace
+}  // namespace Tests
