@@ -8,9 +8,10 @@
 namespace Engine {
 
 class AnimationPlayer;
+class Animator;
 class World;
 
-/// Moves every enabled animation player on, once a frame, after the tweens.
+/// Moves every enabled animation player and animator on, once a frame, after the tweens.
 class Animation final : public System {
  public:
   explicit Animation(World& /*world*/) {}
@@ -19,9 +20,12 @@ class Animation final : public System {
 
   void Join(AnimationPlayer& player);
   void Leave(AnimationPlayer& player);
+  void Join(Animator& animator);
+  void Leave(Animator& animator);
 
  private:
   std::vector<Handle<AnimationPlayer>> players_;
+  std::vector<Handle<Animator>> animators_;
 };
 
 }  // namespace Engine

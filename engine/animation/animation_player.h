@@ -1,52 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "engine/animation/animation_state.h"
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
-class Graphic;
-class Object;
 struct AnimationClip;
 
-/// One play of a clip. It lives until the next play or stop of its player, so a kept handle to an
-/// earlier play tests false.
-class AnimationState final : public Tracked {
- public:
-  /// Times the clip's own pace; below 0 it plays backwards.
-  float speed = 1;
-
-  const AnimationClip& Clip() const { return *clip_; }
-  /// In seconds of the clip, from its start.
-  float Time() const { return time_; }
-  /// In seconds of the clip.
-  float Length() const;
-  /// False once a clip that does not loop has reached its end, where it holds its last pose.
-  bool IsPlaying() const { return isPlaying_; }
-  /// Runs once when a clip that does not loop reaches its end.
-  void OnEnd(std::function<void()> action) { onEnd_ = std::move(action); }
-
- private:
-  friend class AnimationPlayer;
-
-  struct Target {
-    Handle<Object> object;
-    Handle<Graphic> graphic;
-  };
-
-  std::shared_ptr<const AnimationClip> clip_;
-  std::vector<Target> targets_;  ///< One for each curve of the clip.
-  float time_ = 0;
-  bool isPlaying_ = true;
-  std::function<void()> onEnd_;
-};
-
-/// Plays animation clips on its object and the objects below it, after the frame's tweens. A
-/// disabled player holds its pose.
+/// Plays animation clips on its object and the objects below it, one at a time, after the frame's
+/// tweens. A disabled player holds its pose.
 class AnimationPlayer final : public Component {
  public:
   /// What `Play` with no clip plays.
@@ -65,7 +30,7 @@ class AnimationPlayer final : public Component {
   Handle<AnimationState> Play(std::shared_ptr<const AnimationClip> played);
   Handle<AnimationState> Play() { return Play(clip); }
   /// Ends the play where it stands.
-  void Stop();
+  void Stop() { state_.reset(); }
   bool IsPlaying() const { return state_ != nullptr && state_->IsPlaying(); }
   /// The current play, or null.
   Handle<AnimationState> State() const { return state_.get(); }
@@ -74,8 +39,6 @@ class AnimationPlayer final : public Component {
   void Advance();
 
  private:
-  void Apply(const AnimationState& state) const;
-
   std::unique_ptr<AnimationState> state_;
 };
 

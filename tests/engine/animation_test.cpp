@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_player.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "tests/support/world_test.h"
@@ -177,6 +178,119 @@ TEST_F(AnimationTest, ClipsThatCannotPlayAreRefusedByName) {
             }).find("no graphic"),
             std::string::npos);
   EXPECT_FALSE(player.IsPlaying());
+}
+
+}  // namespace
+}  // namespace Tests
+
+namespace Tests {
+namespace {
+
+/// A figure that stands, runs in one of two ways, and goes back to standing on a trigger. Each
+/// state's clip puts the figure at its own height, so the pose tells which one plays.
+class AnimatorTest : public AnimationTest {
+ protected:
+  Animator& Figure(const std::string& extraTransitions = "") {
+    for (const auto& [name, height] : std::vector<std::pair<std::string, int>>{
+             {"stand", 0}, {"run1", 1}, {"run2", 2}, {"trip", 3}}) {
+      GetWorld().GetAssets().Provide(
+          "animations/" + name + ".json",
+          fmt::format(R"({{"length": 1, "loop": true, "curves": [{{"property": "localPosition",
+                         "keys": [{{"time": 0, "value": [0, {0}, 0]}}, {{"time": 1, "value": [1, {0}, 0]}}]}}]}})",
+                      height));
+    }
+    GetWorld().GetAssets().Provide("animations/figure.json", R"({
+      "parameters": [{"name": "Run"}, {"name": "toBegin", "kind": "trigger"}],
+      "states": [{"name": "stand", "clip": "animations/stand.json"},
+                 {"name": "run1", "clip": "animations/run1.json"},
+                 {"name": "run2", "clip": "animations/run2.json"},
+                 {"name": "trip", "clip": "animations/trip.json"}],
+      "transitions": [)" + extraTransitions + R"(
+        {"to": "stand", "conditions": [{"parameter": "toBegin"}]},
+        {"to": "run1", "conditions": [{"parameter": "Run", "equals": 1}]},
+        {"to": "run2", "conditions": [{"parameter": "Run", "equals": 2}]}]})");
+    LoadObjects(
+        R"([{"name": "Figure", "components": {"Animator": {"controller": "animations/figure.json"}}}])");
+    return The<Animator>("Figure");
+  }
+  float Height() { return Named("Figure").LocalPosition().y; }
+};
+
+TEST_F(AnimatorTest, ParametersLeadFromStateToState) {
+  Animator& figure = Figure();
+  EXPECT_EQ(figure.CurrentState(), "stand");
+  EXPECT_EQ(Height(), 0);
+  figure.SetInteger("Run", 2);
+  Step();
+  EXPECT_EQ(figure.CurrentState(), "run2");
+  EXPECT_EQ(Height(), 2);
+  Run(0.5f);
+  EXPECT_NEAR(figure.Play()->Time(), 0.5f, 0.02f) << "a state goes on while its condition holds";
+
+  // Back to the start as a pooled figure is: integers to 0 and the trigger.
+  figure.SetInteger("Run", 0);
+  figure.SetTrigger("toBegin");
+  Step();
+  EXPECT_EQ(figure.CurrentState(), "stand");
+  EXPECT_EQ(Height(), 0);
+  figure.SetInteger("Run", 1);
+  Step();
+  EXPECT_EQ(figure.CurrentState(), "run1") << "the trigger was spent by the way back";
+}
+
+TEST_F(AnimatorTest, TriggerIntoThePlayingStateIsSpentWithoutARestart) {
+  Animator& figure = Figure();
+  Run(0.5f);
+  figure.SetTrigger("toBegin");
+  Step();
+  EXPECT_EQ(figure.CurrentState(), "stand");
+  EXPECT_GT(figure.Play()->Time(), 0.4f);
+  figure.SetInteger("Run", 1);
+  Step();
+  EXPECT_EQ(figure.CurrentState(), "run1");
+}
+
+TEST_F(AnimatorTest, TransitionFromOneStateOnlyLeavesThatState) {
+  Animator& figure = Figure(
+      R"({"from": "run1", "to": "trip", "conditions": [{"parameter": "Run", "equals": 1}]},)");
+  figure.SetInteger("Run", 1);
+  Step();
+  EXPECT_EQ(figure.CurrentState(), "run1");
+  Step();
+  EXPECT_EQ(figure.CurrentState(), "trip");
+  Step();
+  EXPECT_EQ(figure.CurrentState(), "run1") << "from any state, Run 1 leads back";
+}
+
+TEST_F(AnimatorTest, UnknownOrMistypedParametersAreErrors) {
+  Animator& figure = Figure();
+  EXPECT_NE(ErrorFrom([&] { figure.SetInteger("Walk", 1); }).find("no parameter \"Walk\""),
+            std::string::npos);
+  EXPECT_NE(ErrorFrom([&] { figure.SetTrigger("Run"); }).find("is an integer"), std::string::npos);
+  EXPECT_NE(ErrorFrom([&] { figure.SetInteger("toBegin", 1); }).find("is a trigger"),
+            std::string::npos);
+
+  GetWorld().GetAssets().Provide("animations/still.json",
+                                 R"({"curves": [{"keys": [{"time": 0}]}]})");
+  int refused = 0;
+  for (
+      const auto& [json, why] : std::vector<std::pair<std::string, std::string>>{
+          {R"({"states": [{"name": "a", "clip": "animations/still.json"}, {"name": "a", "clip": "animations/still.json"}]})",
+           "two states"},
+          {R"({"states": [{"name": "a"}]})", "has no clip"},
+          {R"({"states": [{"name": "a", "clip": "animations/still.json"}], "transitions": [{"to": "b"}]})",
+           "\"b\""},
+          {R"({"states": [{"name": "a", "clip": "animations/still.json"}],
+                "transitions": [{"to": "a", "conditions": [{"parameter": "Jump"}]}]})",
+           "\"Jump\""}}) {
+    const std::string name = "animations/bad_" + std::to_string(++refused) + ".json";
+    GetWorld().GetAssets().Provide(name, json);
+    const std::string error = ErrorFrom([&] {
+      LoadObjects(R"([{"name": "Bad", "components": {"Animator": {"controller": ")" + name +
+                  R"("}}}])");
+    });
+    EXPECT_NE(error.find(why), std::string::npos) << error;
+  }
 }
 
 }  // namespace
