@@ -7,9 +7,11 @@
 #include "app/frame_pacer.h"
 #include "app/scene_choice.h"
 #include "backends/gles/scene_renderer.h"
+#include "backends/gles/ui_renderer.h"
 #include "backends/openal/openal_device.h"
 #include "backends/sdl/rumble.h"
 #include "backends/sdl/window.h"
+#include "backends/text/font_face.h"
 #include "engine/audio/audio.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -43,14 +45,15 @@ fs::path DataFolder(const Options& options) {
 /// world, then the interface over it.
 class Picture {
  public:
-  Picture(Engine::World& world, Backends::SdlWindow& window)
-      : world_(world), window_(window), scene_(world) {}
+  Picture(Engine::World& world, Backends::SdlWindow& window, const fs::path& font)
+      : world_(world), window_(window), scene_(world), interface_(world, font) {}
 
   void Draw() {
     const Engine::Vec2i pixels = window_.DrawableSize();
     world_.Draw([&] {
       window_.Clear(kBackground[0], kBackground[1], kBackground[2]);
       scene_.Render(pixels);
+      interface_.Render(pixels);
     });
   }
 
@@ -58,7 +61,15 @@ class Picture {
   Engine::World& world_;
   Backends::SdlWindow& window_;
   Backends::SceneRenderer scene_;
+  Backends::UiRenderer interface_;
 };
+
+/// The interface's font. Without it no text would show, so the program does not start.
+fs::path RequireFont() {
+  const fs::path font = Backends::DefaultFontFile();
+  Backends::FontFace check(font);
+  return font;
+}
 
 }  // namespace
 
@@ -81,7 +92,7 @@ int RunProgram(const Options& options) {
   world.Get<Engine::Audio>().SetDevice(Backends::OpenAudioDevice());
   world.Get<Engine::Haptics>().SetDevice(std::make_unique<Backends::SdlRumble>());
   Engine::Input& input = world.Get<Engine::Input>();
-  Picture picture(world, window);
+  Picture picture(world, window, RequireFont());
   world.LoadScene(scene);
 
   const bool isCounted = options.frames.has_value();

@@ -91,6 +91,10 @@ TEST_F(ProgramTest, DrawsTheSampleSceneWithoutADisplay) {
       }
     }
   }
+  // The orange button, beside its text.
+  const SDL_Color button = PixelAt(*picture, 130, 760);
+  EXPECT_TRUE(button.r > 220 && button.g > 120 && button.g < 190 && button.b < 80)
+      << int(button.r) << " " << int(button.g) << " " << int(button.b);
   EXPECT_GT(crate, 1000);
   EXPECT_GT(shadedCrate, 100);
   EXPECT_TRUE(fs::is_directory(folder / "data"));
