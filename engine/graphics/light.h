@@ -19,9 +19,9 @@ constexpr auto EnumNames(Shadows) {
 class Light : public Component {
  public:
   Engine::Color color{1.0f, 0.95f, 0.85f, 1};
-  float intensity = 0.85f;
+  float intensity = 0.8f;
   /// Light from above and from below on what the sun does not reach.
-  Engine::Color skyColor{0.45f, 0.51f, 0.62f, 1};
+  Engine::Color skyColor{0.42f, 0.48f, 0.60f, 1};
   Engine::Color groundColor{0.34f, 0.31f, 0.28f, 1};
   Shadows shadows = Shadows::Soft;
   /// How dark a full shadow is: 0 none, 1 only the sky's and ground's light.

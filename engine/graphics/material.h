@@ -8,6 +8,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/handle.h"
 #include "engine/base/math.h"
 #include "engine/graphics/texture.h"
 
@@ -45,8 +46,9 @@ constexpr auto EnumNames(Blend) {
 ///
 /// Shaders live in assets/shaders/ and read their values by name; "_Color" (white when not set)
 /// tints everything, "_MainTex" is the texture (white when not set), and the vector
-/// "<texture>_ST" holds its scale (x, y) and offset (z, w).
-class Material {
+/// "<texture>_ST" holds its scale (x, y) and offset (z, w). Tweens of its values target it, so
+/// killing the tweens of a material stops a fade or a flash (engine/graphics/material_tweens.h).
+class Material : public Tracked {
  public:
   /// The name of a shader in assets/shaders/: "lit", "unlit", "transparent", "line", "sprite",
   /// "particle".

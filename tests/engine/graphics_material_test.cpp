@@ -1,5 +1,7 @@
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/material_tweens.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/tween/tweener.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -7,6 +9,7 @@ namespace {
 
 class Materials : public WorldTest {
  protected:
+  Color SharedColorOfB() { return The<MeshRenderer>("B").SharedMaterial()->Color(); }
   void LoadTwoCrates() {
     GetWorld().GetAssets().Provide("materials/test_paint.json", R"({
         "shader": "lit", "colors": {"_Color": "#ff8000"}, "floats": {"_Wind": 2},
@@ -78,6 +81,23 @@ TEST_F(Materials, GlobalValuesDefaultToNothing) {
   graphics.SetGlobalVector("AGW_WindDirection", {0, 0, 1, 0});
   EXPECT_EQ(graphics.GetGlobalFloat("AGW_WindAmplitude"), 0.2f);
   EXPECT_EQ(graphics.GetGlobalVector("AGW_WindDirection"), Vec4(0, 0, 1, 0));
+}
+
+TEST_F(Materials, FadeAndFlashByTweensThatStopWithTheMaterial) {
+  LoadTwoCrates();
+  MeshRenderer& a = The<MeshRenderer>("A");
+  const std::shared_ptr<Material> own = a.GetMaterial();
+  TweenAlpha(a, own, 0, 1).Eased(Ease::Linear);
+  TweenColor(a, a.GetMaterial(), {1, 1, 1, 0}, 1);
+  TweenFloat(a, own, "_Wind", 4, 1).Eased(Ease::Linear);
+  Run(0.5f);
+  EXPECT_NEAR(own->GetFloat("_Wind"), 3, 0.05f);
+  GetWorld().GetTweens().KillTargeting(own->GetLife());
+  const Color stopped = own->Color();
+  Run(0.5f);
+  EXPECT_EQ(own->Color(), stopped) << "killed halfway";
+  EXPECT_GT(stopped.g, 0.6f) << "toward white";
+  EXPECT_EQ(SharedColorOfB(), (Color{1, 128 / 255.0f, 0, 1})) << "the shared asset is untouched";
 }
 
 class Meshes : public WorldTest {};

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_recipe.h"
 #include "tests/support/world_test.h"
@@ -126,6 +129,27 @@ TEST_F(MeshFiles, RefuseIndicesPastTheVertices) {
       ErrorFrom([&] { LoadMesh(R"({"vertices": [[0, 0, 0]], "subMeshes": [[0, 0, 3]]})"); });
   EXPECT_THAT(error, HasSubstr("meshes/test.json"));
   EXPECT_THAT(error, HasSubstr("index"));
+}
+
+TEST_F(MeshFiles, ThatShipAllLoadWithMaterialsToMatch) {
+  int meshes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "assets/meshes")) {
+    const std::string name = "meshes/" + entry.path().filename().string();
+    const auto mesh = GetWorld().GetAssets().Load<Mesh>(name);
+    EXPECT_GT(mesh->VertexCount(), 0) << name;
+    EXPECT_NO_THROW(mesh->Check()) << name;
+    ++meshes;
+  }
+  EXPECT_GT(meshes, 0);
+  for (const auto& entry :
+       std::filesystem::directory_iterator(SourceFolder() / "assets/materials")) {
+    const std::string name = "materials/" + entry.path().filename().string();
+    EXPECT_EQ(ErrorFrom([&] { GetWorld().GetAssets().Load<Material>(name); }), "");
+    EXPECT_TRUE(
+        std::filesystem::exists(SourceFolder() / "assets/shaders" /
+                                (GetWorld().GetAssets().Load<Material>(name)->shader + ".frag")))
+        << name;
+  }
 }
 
 TEST(MeshEditing, SubMeshesMoveAlongWhenOneChanges) {

@@ -1,0 +1,142 @@
+#include "backends/gles/scene_renderer.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "tests/backends/gl_context.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+constexpr Vec2i kPixels{270, 480};
+
+class Look : public WorldTest {
+ protected:
+  Look() : context_(kPixels) { options.screenSize = kPixels; }
+  ~Look() override {
+    renderer_.reset();
+    DropWorld();
+  }
+
+  std::vector<std::uint8_t> Draw() {
+    if (!renderer_) renderer_ = std::make_unique<Backends::SceneRenderer>(GetWorld());
+    GetWorld().Draw([&] { renderer_->Render(kPixels); });
+    return context_.ReadPixels();
+  }
+  Color At(const std::vector<std::uint8_t>& pixels, const Vec3& world) {
+    const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint(world);
+    return context_.PixelAt(pixels, {screen.x, screen.y});
+  }
+  void LoadWith(const std::string& objects) {
+    LoadObjects(R"([
+      {"name": "Camera", "tag": "MainCamera", "position": [0, 21, -17], "rotation": [52, 0, 0],
+       "components": {"Camera": {"fieldOfView": 42, "clearColor": "#9fd0f0"}}},
+      {"name": "Sun", "rotation": [42, -35, 0], "components": {"Light": {}}},
+      {"name": "Ground", "scale": [6, 1, 6],
+       "components": {"MeshFilter": {"mesh": "meshes/plane.json"},
+                      "MeshRenderer": {"materials": ["materials/test_meadow.json"]}}})" +
+                objects + "]");
+    Step();
+  }
+  Graphics& GetGraphics() { return GetWorld().Get<Graphics>(); }
+
+  static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+      if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) > 6) ++count;
+    }
+    return count;
+  }
+
+  GlContext context_;
+  std::unique_ptr<Backends::SceneRenderer> renderer_;
+};
+
+std::string Thing(const std::string& name, const std::string& mesh, const std::string& material,
+                  Vec3 at, float turn = 0, float scale = 1) {
+  return fmt::format(R"(, {{"name": "{}", "position": [{}, {}, {}], "rotation": [0, {}, 0],
+      "scale": {}, "components": {{"MeshFilter": {{"mesh": "{}"}},
+      "MeshRenderer": {{"materials": ["{}"]}}}}}})",
+                     name, at.x, at.y, at.z, turn, scale, mesh, material);
+}
+
+constexpr const char* kTank = R"({"parts": [
+    {"shape": "box", "position": [0, 0.55, 0], "size": [2.6, 0.7, 3.6], "bevel": 0.18, "color": "#3d7be0"},
+    {"shape": "box", "position": [-1.45, 0.4, 0], "size": [0.6, 0.8, 4.0], "bevel": 0.2, "color": "#3b4252"},
+    {"shape": "box", "position": [1.45, 0.4, 0], "size": [0.6, 0.8, 4.0], "bevel": 0.2, "color": "#3b4252"},
+    {"shape": "cylinder", "position": [0, 1.15, -0.2], "size": [1.6, 0.6, 1.6], "segments": 10, "taper": 0.85, "color": "#5a95ef"},
+    {"shape": "cylinder", "position": [0, 1.2, 1.3], "rotation": [90, 0, 0], "size": [0.28, 2.0, 0.28], "segments": 8, "color": "#2f5fb0"}]})";
+
+TEST_F(Look, DioramaShowsBrightToysWithSoftShadows) {
+  GetWorld().GetAssets().Provide("materials/test_meadow.json",
+                                 R"({"colors": {"_Color": "#9fdc74"}})");
+  GetWorld().GetAssets().Provide("meshes/test_tank.json", kTank);
+  std::string objects =
+      Thing("Tank", "meshes/test_tank.json", "materials/prop.json", {0, 0, 0}, 20);
+  objects += Thing("Pine", "meshes/tree_pine.json", "materials/foliage.json", {-6, 0, 4});
+  objects +=
+      Thing("Pine2", "meshes/tree_pine.json", "materials/foliage.json", {-8, 0, -1}, 40, 0.8f);
+  objects += Thing("Oak", "meshes/tree_round.json", "materials/foliage.json", {6, 0, 6});
+  objects += Thing("Rock", "meshes/rock.json", "materials/prop.json", {5, 0, -3}, 30);
+  objects += Thing("Crate", "meshes/crate.json", "materials/prop.json", {-3, 0, -5}, 15, 1.2f);
+  objects += Thing("Crate2", "meshes/crate.json", "materials/prop.json", {-2, 0, -6.3f}, 50, 1.0f);
+  for (int i = 0; i < 8; ++i) {
+    objects += Thing(fmt::format("Grass{}", i), "meshes/grass_tuft.json", "materials/grass.json",
+                     {-4.0f + i * 1.3f, 0, 2.5f + (i % 3) * 0.7f}, i * 40.0f, 1.5f);
+  }
+  objects += R"(, {"name": "Route", "position": [0, 0.05, 0], "components": {"LineRenderer": {
+      "materials": ["materials/route_dashes.json"],
+      "positions": [[0, 0.05, 2.5], [1, 0.05, 5], [3, 0.05, 7], [5, 0.05, 8.5]],
+      "style": {"startWidth": 0.7, "endWidth": 0.7, "alignment": "flat", "texture": "tile"}}}})";
+  objects += R"(, {"name": "Smoke", "position": [4, 0.5, 1], "rotation": [-90, 0, 0],
+      "components": {"ParticleSystem": {"rateOverTime": 14, "startSpeed": [0.6, 1.2],
+        "startLifetime": [1.2, 2], "startSize": [0.6, 1.0], "angle": 15, "radius": 0.3,
+        "startColor": "#606060c0", "sizeOverLifetime": [0.6, 1.6],
+        "colorOverLifetime": ["#ffffff", "#ffffff00"]}}})";
+  LoadWith(objects);
+  Run(1);
+  const std::vector<std::uint8_t> picture = Draw();
+  context_.Snapshot(picture, "diorama");
+
+  const Color hull = At(picture, {0, 0.9f, -0.6f});
+  EXPECT_GT(hull.b, hull.r + 0.25f) << "a blue tank";
+  const Color meadow = At(picture, {0, 0, -6});
+  EXPECT_GT(meadow.g, 0.7f) << "the open ground is bright";
+  EXPECT_LT(meadow.g, 0.95f) << "and not washed out";
+}
+
+TEST_F(Look, TreesSwayWithTheGlobalWindAndStandStillWithout) {
+  GetWorld().GetAssets().Provide("materials/test_meadow.json", R"({})");
+  LoadWith(Thing("Pine", "meshes/tree_pine.json", "materials/foliage.json", {0, 0, 0}, 0, 2));
+  Graphics& graphics = GetGraphics();
+  graphics.SetGlobalVector("AGW_WindDirection", {1, 0, 0, 0});
+  graphics.SetGlobalFloat("AGW_WindAmplitude", 0.6f);
+  graphics.SetGlobalFloat("AGW_WindSpeed", 4);
+  graphics.SetGlobalFloat("AGW_WindScale", 0.5f);
+  const std::vector<std::uint8_t> calm = Draw();
+  Run(0.4f);
+  EXPECT_EQ(Differences(calm, Draw()), 0) << "the toggle is off";
+
+  graphics.SetGlobalFloat("AGW_WindToggle", 1);
+  const std::vector<std::uint8_t> first = Draw();
+  Run(0.4f);
+  EXPECT_GT(Differences(first, Draw()), 40) << "the crown has moved";
+}
+
+TEST_F(Look, SnowSettlesOnWhatFacesUp) {
+  GetWorld().GetAssets().Provide("materials/test_meadow.json", R"({})");
+  LoadWith(Thing("Crate", "meshes/crate.json", "materials/prop.json", {0, 0, 0}, 0, 3));
+  const Color bare = At(Draw(), {0, 3, 0});
+  EXPECT_GT(bare.r, bare.b + 0.2f) << "wood";
+  GetGraphics().SetGlobalFloat("AGP_SnowIntensity", 1);
+  GetGraphics().SetGlobalFloat("AGP_SnowOffset", 1);
+  GetGraphics().SetGlobalFloat("AGP_SnowContrast", 1);
+  const std::vector<std::uint8_t> snowed = Draw();
+  const Color top = At(snowed, {0, 3, 0});
+  EXPECT_GT(top.b, 0.85f);
+  EXPECT_GE(top.b, top.r) << "cool white on top";
+  const Color side = At(snowed, {0, 1.5f, -1.5f});
+  EXPECT_GT(side.r, side.b + 0.15f) << "the sides stay wood";
+}
+
+}  // namespace
+}  // namespace Tests
