@@ -444,7 +444,12 @@ void Simulation::ApplyKinematic(Body& body) {
   object.setAngularVelocity(btVector3(0, 0, 0));
   object.setInterpolationLinearVelocity(btVector3(0, 0, 0));
   object.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+  // A kinematic body may have been carried along by its parent's body without being told.
+  const Object& place = body.rigidbody->GetObject();
+  object.setWorldTransform(ToBullet(place.Position(), place.Rotation()));
   object.setInterpolationWorldTransform(object.getWorldTransform());
+  body.previousPosition = place.Position();
+  body.previousRotation = place.Rotation();
   object.clearForces();
   body.movePosition.reset();
   body.moveRotation.reset();
@@ -499,6 +504,29 @@ void Simulation::Step(float seconds) {
   for (const auto& body : bodies) {
     if (body->isInWorld) WriteBack(*body);
   }
+  for (const auto& body : bodies) {
+    if (body->isInWorld && body->rigidbody->IsKinematic() && IsCarried(*body)) Follow(*body);
+  }
+}
+
+bool Simulation::IsCarried(const Body& body) const {
+  for (const Object* object = body.rigidbody->GetObject().Parent(); object != nullptr;
+       object = object->Parent()) {
+    const auto* carrier = object->Get<Rigidbody>();
+    if (carrier != nullptr && carrier->body_ != nullptr && carrier->body_->hasMoved) return true;
+  }
+  return false;
+}
+
+void Simulation::Follow(Body& body) {
+  const Object& object = body.rigidbody->GetObject();
+  const btTransform place = ToBullet(object.Position(), object.Rotation());
+  body.object->setWorldTransform(place);
+  body.object->setInterpolationWorldTransform(place);
+  dynamics->updateSingleAabb(body.object.get());
+  for (Part* trigger : body.triggers) {
+    if (trigger->own) PlaceOwn(*trigger);
+  }
 }
 
 void Simulation::MoveKinematic(Body& body) {
@@ -521,7 +549,8 @@ void Simulation::WriteBack(Body& body) {
   Object& object = body.rigidbody->GetObject();
   body.previousPosition = object.Position();
   body.previousRotation = object.Rotation();
-  if (body.rigidbody->IsKinematic() || !body.object->isActive()) return;
+  body.hasMoved = !body.rigidbody->IsKinematic() && body.object->isActive();
+  if (!body.hasMoved) return;
   const btTransform& place = body.object->getWorldTransform();
   object.SetSimulatedPlace(FromBullet(place.getOrigin()), FromBullet(place.getRotation()));
   for (Part* trigger : body.triggers) {

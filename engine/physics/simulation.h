@@ -100,6 +100,8 @@ struct Body {
   Vec3 previousPosition = kZero;
   Quat previousRotation = kNoRotation;
   Vec3 velocityBeforeStep = kZero;
+  /// The last step moved it, and whatever its object carries.
+  bool hasMoved = false;
 
   ~Body();
 };
@@ -181,6 +183,10 @@ struct Simulation {
   void ApplyFilter(Body& body);
   void MoveKinematic(Body& body);
   void WriteBack(Body& body);
+  /// Whether a dynamic body above it moved in the last step.
+  bool IsCarried(const Body& body) const;
+  /// Puts a kinematic body where its object has been carried.
+  void Follow(Body& body);
   void Forget(btCollisionObject& object);
 };
 

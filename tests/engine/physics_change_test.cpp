@@ -83,6 +83,33 @@ TEST_F(PhysicsChange, ReparentingMovesAColliderIntoAndOutOfABody) {
   EXPECT_NEAR(plank.Position().x, x, 1e-4f);
 }
 
+TEST_F(PhysicsChange, ANestedKinematicBodyIsCarriedAlongByItsParent) {
+  LoadOnGround(R"({"name": "Tank", "position": [0, 0.5, 0], "components": {"Rigidbody": {},
+                     "BoxCollider": {"size": [2, 1, 2]}},
+                   "children": [{"name": "Track", "position": [0, 1, 0], "components": {
+                     "Rigidbody": {"isKinematic": true},
+                     "BoxCollider": {"size": [1, 0.4, 1], "isTrigger": true, "enabled": false},
+                     "ContactProbe": {}}}]})");
+  Rigidbody& tank = The<Rigidbody>("Tank");
+  for (int step = 0; step < 100; ++step) {
+    tank.SetVelocity({0, tank.Velocity().y, 5});
+    Step(1, Time::kPhysicsStep);
+  }
+  ASSERT_GT(Named("Tank").Position().z, 9);
+  // The tank dies: it stops, and the track flies off from where the tank is now.
+  tank.SetKinematic(true);
+  BoxCollider& track = The<BoxCollider>("Track");
+  track.SetTrigger(false);
+  track.SetEnabled(true);
+  The<Rigidbody>("Track").SetKinematic(false);
+  The<Rigidbody>("Track").AddForce({0, 2, 0}, ForceMode::VelocityChange);
+  EXPECT_EQ(GetPhysics().Raycast({0, 5, Named("Tank").Position().z}, -kUp)->GetObject().Name(),
+            "Track");
+  Run(2);
+  EXPECT_NEAR(Named("Track").Position().z, Named("Tank").Position().z, 0.5f);
+  EXPECT_NEAR(Named("Track").Position().y, 1.2f, 0.05f);
+}
+
 TEST_F(PhysicsChange, ABodyThatComesBackStartsAtRestWhereItsObjectIs) {
   LoadOnGround(R"({"name": "Shell", "position": [0, 5, 0],
                    "components": {"Rigidbody": {"useGravity": false}, "SphereCollider": {}}})");
