@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,8 @@ class Collider : public Component {
 
   /// The shape before its object's scale.
   virtual ColliderShape Shape() const = 0;
+  /// Changes whenever the shape's points change behind the collider's back, as a shared mesh's do.
+  virtual std::uint64_t ShapeVersion() const { return 0; }
 
  protected:
   /// Derived classes call this when a field that shapes them changes.

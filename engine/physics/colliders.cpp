@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/data/codecs.h"
+#include "engine/graphics/mesh.h"
 
 namespace Engine {
 namespace {
@@ -94,28 +95,53 @@ void CapsuleCollider::SetDirection(Axis value) {
   ShapeChanged();
 }
 
+MeshCollider::MeshCollider() = default;
+MeshCollider::~MeshCollider() = default;
+
 void MeshCollider::DeclareFields(Fields& fields) {
   Collider::DeclareFields(fields);
+  fields.Data("mesh", mesh);
   fields.Data("convex", convex);
   fields.Data("vertices", vertices);
   fields.Data("triangles", triangles);
 }
 
-void MeshCollider::Validate() { CheckMesh(vertices, triangles); }
+void MeshCollider::Validate() {
+  if (mesh && !vertices.empty()) throw Error("a mesh collider takes a mesh or vertices, not both");
+  CheckMesh(vertices, triangles);
+}
+
+const std::vector<Vec3>& MeshCollider::Vertices() const {
+  return mesh ? mesh->Vertices() : vertices;
+}
+
+const std::vector<int>& MeshCollider::Triangles() const {
+  return mesh ? mesh->Triangles() : triangles;
+}
 
 ColliderShape MeshCollider::Shape() const {
   return {.kind = convex ? ColliderShape::Kind::Hull : ColliderShape::Kind::Mesh,
-          .vertices = &vertices,
-          .triangles = &triangles};
+          .vertices = &Vertices(),
+          .triangles = &Triangles()};
 }
+
+std::uint64_t MeshCollider::ShapeVersion() const { return mesh ? mesh->Version() : 0; }
 
 void MeshCollider::SetConvex(bool value) {
   convex = value;
   ShapeChanged();
 }
 
+void MeshCollider::SetMesh(std::shared_ptr<const Mesh> value) {
+  mesh = std::move(value);
+  vertices.clear();
+  triangles.clear();
+  ShapeChanged();
+}
+
 void MeshCollider::SetMesh(std::vector<Vec3> newVertices, std::vector<int> newTriangles) {
   CheckMesh(newVertices, newTriangles);
+  mesh = nullptr;
   vertices = std::move(newVertices);
   triangles = std::move(newTriangles);
   ShapeChanged();

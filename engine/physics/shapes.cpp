@@ -49,12 +49,22 @@ std::unique_ptr<btCollisionShape> MakeMesh(Part& part, const ColliderShape& shap
     for (const Vec3& vertex : *shape.vertices) {
       mesh->points.insert(mesh->points.end(), {vertex.x, vertex.y, vertex.z});
     }
-    mesh->indices = *shape.triangles;
+    // A mesh caught halfway through a change keeps only the triangles that are whole.
+    const int vertexCount = static_cast<int>(shape.vertices->size());
+    const std::vector<int>& triangles = *shape.triangles;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+      const bool isWhole =
+          std::all_of(triangles.begin() + i, triangles.begin() + i + 3,
+                      [&](int index) { return index >= 0 && index < vertexCount; });
+      if (isWhole)
+        mesh->indices.insert(mesh->indices.end(), triangles.begin() + i, triangles.begin() + i + 3);
+    }
     const int triangleCount = static_cast<int>(mesh->indices.size() / 3);
     mesh->interface = std::make_unique<btTriangleIndexVertexArray>(
         triangleCount, mesh->indices.data(), 3 * static_cast<int>(sizeof(int)),
         static_cast<int>(shape.vertices->size()), mesh->points.data(),
         3 * static_cast<int>(sizeof(float)));
+    if (triangleCount == 0) return nullptr;
     mesh->shape = std::make_unique<btBvhTriangleMeshShape>(mesh->interface.get(), true);
     part.mesh = std::move(mesh);
   }
@@ -77,8 +87,9 @@ std::unique_ptr<btCollisionShape> BuildShape(Part& part, const ColliderShape& sh
       return MakeHull(*shape.vertices, scale);
     case ColliderShape::Kind::Mesh:
       // A moving triangle mesh meets nothing reliably; a body takes the hull of its points.
-      if (asHull || shape.triangles->empty()) return MakeHull(*shape.vertices, scale);
-      return MakeMesh(part, shape, scale);
+      if (asHull || shape.triangles->size() < 3) return MakeHull(*shape.vertices, scale);
+      if (std::unique_ptr<btCollisionShape> mesh = MakeMesh(part, shape, scale)) return mesh;
+      return MakeHull(*shape.vertices, scale);
   }
   return nullptr;
 }

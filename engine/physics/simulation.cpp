@@ -190,6 +190,9 @@ void Simulation::Sync() {
   for (const Handle<Object>& object : changed) {
     if (object) MarkTree(*object);
   }
+  for (const auto& part : parts) {
+    if (part->collider->ShapeVersion() != part->shapeVersion) MarkStale(*part, true);
+  }
   if (!isStale) return;
   isStale = false;
 
@@ -291,6 +294,7 @@ void Simulation::EnsureShape(Part& part, bool asHull) {
   if (part.own) part.own->setCollisionShape(shape.get());
   part.shape = std::move(shape);
   part.shapeScale = scale;
+  part.shapeVersion = part.collider->ShapeVersion();
   part.isShapeStale = false;
   if (part.body != nullptr) {
     // It goes back in when the body is made again.

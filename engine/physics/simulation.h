@@ -65,8 +65,9 @@ struct Part {
   /// Fixed colliders and triggers stand in the world on their own.
   std::unique_ptr<btCollisionObject> own;
   std::unique_ptr<TriangleMesh> mesh;
-  /// The scale the shape was made for.
+  /// The scale and the version of the points that the shape was made for.
   Vec3 shapeScale{0};
+  std::uint64_t shapeVersion = 0;
   bool isShapeStale = true;
   /// Its owner, pose, layer or kind may have changed.
   bool isStale = true;

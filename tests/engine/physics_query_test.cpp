@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/mesh.h"
 #include "tests/engine/physics_probe.h"
 
 namespace Tests {
@@ -160,6 +161,16 @@ TEST_F(PhysicsQuery, MeshCollidersStandFixedOrMoveAsHulls) {
   EXPECT_EQ(NameOf(GetPhysics().Raycast({0, 5, 8}, -kUp)), "nothing");
   The<MeshCollider>("Floor").SetMesh({{-10, 1, -10}, {-10, 1, 10}, {10, 1, 10}}, {0, 1, 2});
   EXPECT_NEAR(GetPhysics().Raycast({-5, 5, 2}, -kUp)->point.y, 1, 1e-3f);
+
+  // A shared mesh that changes reshapes the collider, even halfway through its change.
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{-10, 2, -10}, {-10, 2, 10}, {10, 2, 10}, {10, 2, -10}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  The<MeshCollider>("Floor").SetMesh(mesh);
+  EXPECT_NEAR(GetPhysics().Raycast({5, 5, -2}, -kUp)->point.y, 2, 1e-3f);
+  mesh->SetVertices({{-10, 3, -10}, {-10, 3, 10}, {10, 3, 10}});
+  EXPECT_NEAR(GetPhysics().Raycast({-5, 5, 2}, -kUp)->point.y, 3, 1e-3f);
+  EXPECT_EQ(NameOf(GetPhysics().Raycast({5, 5, -2}, -kUp)), "nothing");
 }
 
 }  // namespace
