@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "framework/services/data_main/data_main_sablon.h"
 #include "framework/services/data_main/data_main_store.h"
@@ -266,6 +267,32 @@ TEST(DataMainStream, CutOrDamagedStreamsNeverCrash) {
     }
   }
   EXPECT_GT(readable, 0);  // Damage to a value or a code still leaves a store.
+}
+
+TEST(DataMainStream, RandomDamageNeverCrashes) {
+  std::mt19937 random(20261230);
+  const std::vector<Bytes> samples = {Fixture("data_main_four.bin"), OtherLayout()};
+  int readable = 0;
+  for (int round = 0; round < 20000; ++round) {
+    Bytes bytes = samples[round % samples.size()];
+    const int changes = 1 + static_cast<int>(random() % 8);
+    for (int i = 0; i < changes && !bytes.empty(); ++i) {
+      const std::size_t at = random() % bytes.size();
+      switch (random() % 3) {
+        case 0:
+          bytes[at] = static_cast<std::uint8_t>(random());
+          break;
+        case 1:
+          bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
+        default:
+          bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       static_cast<std::uint8_t>(random()));
+      }
+    }
+    readable += ReadDataMainStream(bytes).has_value() ? 1 : 0;
+  }
+  EXPECT_GT(readable, 0);
 }
 
 TEST(DataMainStream, LengthsCountsAndDepthAreBoundedByTheStream) {
