@@ -71,6 +71,11 @@ TEST_F(PhysicsContact, LayersThatIgnoreEachOtherPassThrough) {
   EXPECT_EQ(The<ContactProbe>("Ghost").Take(), Lines{});
   EXPECT_EQ(The<ContactProbe>("Zone").Take(), Lines{});
 
+  // A collider whose object moves to the other layer drops through too.
+  Named("Crate").SetLayer(ghost);
+  Run(1);
+  EXPECT_LT(Named("Crate").Position().y, -1);
+
   // A query looks at the layers in its mask, whichever layers those meet themselves.
   Named("Ghost").SetPosition({0, 5, 0});
   The<Rigidbody>("Ghost").SetKinematic(true);
