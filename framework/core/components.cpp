@@ -14,7 +14,7 @@ void RegisterCoreComponents(Engine::ComponentRegistry& registry) {
   // State canvases.
   registry.Add<CanvasController, FadeCanvasAnimator>();
   // Time scale.
-  registry.Add<TimeScaleManager, TimeScaleDebug>();
+  registry.Add<TimeScaleManager, TimeScaleDebug, TimeScaleDebugIndicator>();
 }
 
 }  // namespace Corvane

@@ -23,7 +23,8 @@ void TimeScaleHandle::Reset() {
   isValid = false;
 }
 
-void TimeScaleManager::HandleCreated() { GetWorld().GetTime().SetScale(1); }
+// 1 unless something asked before the service was created.
+void TimeScaleManager::HandleCreated() { GetWorld().GetTime().SetScale(Product()); }
 
 void TimeScaleManager::BeginTimeScale(TimeScaleHandle& handle, float scale) {
   if (!std::isfinite(scale) || scale < 0) throw Error("a time scale of {} is not possible", scale);

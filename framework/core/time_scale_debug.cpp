@@ -21,4 +21,10 @@ void TimeScaleDebug::HandleDisabled() {
   if (timeScaleHandle && timeScaleManager) timeScaleManager->EndTimeScale(*timeScaleHandle);
 }
 
+void TimeScaleDebugIndicator::HandleCreated() { text = &GetObject().Require<Label>(); }
+
+void TimeScaleDebugIndicator::HandleFrame() {
+  text->SetText(fmt::format("TimeScale: {}", GetWorld().GetTime().Scale()));
+}
+
 }  // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/ui/label.h"
 #include "framework/core/time_scale.h"
 
 namespace Corvane {
@@ -22,6 +23,16 @@ class TimeScaleDebug : public Component {
   Handle<ITimeScaleManager> timeScaleManager;
   /// Made on first use.
   std::optional<TimeScaleHandle> timeScaleHandle;
+};
+
+/// Shows the engine's time scale on the label of its object, every frame.
+class TimeScaleDebugIndicator : public Component {
+ public:
+  void HandleCreated() override;
+  void HandleFrame() override;
+
+ private:
+  Handle<Label> text;
 };
 
 }  // namespace Corvane

@@ -12,7 +12,10 @@ class TimeScale : public WorldTest {
  protected:
   void SetUp() override {
     LoadObjects(R"([{"name": "Time", "components": {"TimeScaleManager": {}}},
-                    {"name": "Slow", "components": {"TimeScaleDebug": {"scale": 0.25}}}])");
+                    {"name": "Slow", "components": {"TimeScaleDebug": {"scale": 0.25}}},
+                    {"name": "Screen", "components": {"Canvas": {}}, "children": [
+                      {"name": "Readout", "components": {"RectTransform": {}, "Label": {},
+                                                         "TimeScaleDebugIndicator": {}}}]}])");
   }
 
   float EngineScale() { return GetWorld().GetTime().Scale(); }
@@ -77,10 +80,13 @@ TEST_F(TimeScale, TheDebugSwitchStartsOffAndRequestsWhileOn) {
   EXPECT_FALSE(debug.IsEnabled());
   EXPECT_EQ(EngineScale(), 1);
 
+  EXPECT_EQ(The<Label>("Readout").Text(), "TimeScale: 1");
+
   debug.SetEnabled(true);
   EXPECT_EQ(EngineScale(), 0.25f);
   Step();
   EXPECT_NEAR(GetWorld().GetTime().Delta(), 0.25f * kFrame, 1e-6);
+  EXPECT_EQ(The<Label>("Readout").Text(), "TimeScale: 0.25");
 
   debug.SetEnabled(false);
   EXPECT_EQ(EngineScale(), 1);
