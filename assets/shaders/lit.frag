@@ -22,21 +22,18 @@ out vec4 fragColor;
 
 #include "snow.glsl"
 
-// How lit the point is by the sun, 0 in full shadow: a filtered 4x4 grid of lookups, each of
-// which the hardware already blends, gives soft edges.
-float Sunlit(vec3 normal) {
+// How lit the point is by the sun, 0 in full shadow: four lookups, each of which the hardware
+// already blends between its neighbours, give soft edges at a small cost.
+float Sunlit() {
   vec3 at = v_shadow.xyz / v_shadow.w;
-  if (u_shadowStrength <= 0.0 || u_receiveShadows < 0.5 || at.x <= 0.0 || at.x >= 1.0 ||
-      at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0) {
-    return 1.0;
-  }
-  float sum = 0.0;
-  for (float x = -1.5; x <= 1.5; x += 1.0) {
-    for (float y = -1.5; y <= 1.5; y += 1.0) {
-      sum += texture(u_shadowMap, vec3(at.xy + vec2(x, y) * u_shadowTexel * 1.2, at.z));
-    }
-  }
-  return sum / 16.0;
+  float spread = u_shadowTexel * 0.75;
+  float sum = texture(u_shadowMap, vec3(at.xy + vec2(-spread, -spread), at.z)) +
+              texture(u_shadowMap, vec3(at.xy + vec2(spread, -spread), at.z)) +
+              texture(u_shadowMap, vec3(at.xy + vec2(-spread, spread), at.z)) +
+              texture(u_shadowMap, vec3(at.xy + vec2(spread, spread), at.z));
+  // Beyond the map's edge nothing is known to be in shadow.
+  bool outside = at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0;
+  return outside ? 1.0 : sum * 0.25;
 }
 
 void main() {
@@ -46,7 +43,8 @@ void main() {
   vec3 albedo = Snowed(base.rgb, normal);
 
   float facing = max(dot(normal, -u_sunDir), 0.0);
-  float light = mix(1.0, 1.0 - u_shadowStrength, 1.0 - Sunlit(normal)) * facing;
+  float shade = u_shadowStrength * u_receiveShadows;
+  float light = (shade > 0.0 ? 1.0 - shade * (1.0 - Sunlit()) : 1.0) * facing;
   // Sky light from above, bounced ground light from below.
   vec3 ambient = mix(u_ground, u_sky, normal.y * 0.5 + 0.5);
   vec3 color = albedo * (ambient + u_sunColor * light);

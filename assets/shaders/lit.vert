@@ -7,6 +7,9 @@ in vec4 a_color;
 in vec2 a_uv;
 
 uniform mat4 u_model;
+/// The inverse transpose of the model matrix, which keeps normals upright on objects scaled
+/// unevenly.
+uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProj;
 uniform mat4 u_shadowMatrix;
 uniform float u_shadowBias;
@@ -24,8 +27,7 @@ out vec4 v_shadow;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   world.xyz += Sway(world.xyz, a_position.y, u_time);
-  // The inverse transpose keeps normals upright on objects scaled unevenly.
-  v_normal = normalize(transpose(inverse(mat3(u_model))) * a_normal);
+  v_normal = normalize(u_normalMatrix * a_normal);
   v_world = world.xyz;
   v_color = a_color;
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;

@@ -220,7 +220,7 @@ void SceneDrawing::DrawCamera(const Engine::Camera& camera,
   program_ = nullptr;
   const Engine::Frustum frustum(camera.ViewProjection());
   const Vec3 eye = camera.GetObject().Position();
-  std::vector<Layered> layered;
+  std::vector<Layered> opaque, layered;
   for (Engine::Renderer* renderer : renderers) {
     if (!SeesLayer(camera, *renderer)) continue;
     const Engine::Bounds bounds = renderer->WorldBounds();
@@ -235,11 +235,8 @@ void SceneDrawing::DrawCamera(const Engine::Camera& camera,
         for (int s = 0; s < count; ++s) {
           const Engine::Material* material = materials[s].get();
           if (material == nullptr || mesh->GetSubMesh(s).indexCount == 0) continue;
-          if (material->IsTransparent()) {
-            layered.push_back({renderer, s, material, distance});
-          } else {
-            DrawSubMesh(*meshRenderer, s, *material, camera);
-          }
+          (material->IsTransparent() ? layered : opaque)
+              .push_back({renderer, s, material, distance});
         }
       } else {
         const Engine::Material* material = renderer->SharedMaterial().get();
@@ -248,6 +245,18 @@ void SceneDrawing::DrawCamera(const Engine::Camera& camera,
       }
     } catch (const std::exception& error) {
       world_.Report(renderer->Describe(), error);
+    }
+  }
+
+  // Near to far, so that what is hidden fails the depth test before it is shaded.
+  std::stable_sort(opaque.begin(), opaque.end(),
+                   [](const Layered& a, const Layered& b) { return a.distance < b.distance; });
+  for (const Layered& item : opaque) {
+    try {
+      DrawSubMesh(static_cast<Engine::MeshRenderer&>(*item.renderer), item.subMesh, *item.material,
+                  camera);
+    } catch (const std::exception& error) {
+      world_.Report(item.renderer->Describe(), error);
     }
   }
 
@@ -326,6 +335,7 @@ void SceneDrawing::DrawSubMesh(const Engine::MeshRenderer& renderer, int subMesh
   SetBlend(material);
   const Mat4 model = renderer.GetObject().WorldPose().Matrix();
   program->Set("u_model", model);
+  program->Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
   program->Set("u_receiveShadows", renderer.receiveShadows ? 1.0f : 0.0f);
   if (material.doubleSided) {
     glDisable(GL_CULL_FACE);

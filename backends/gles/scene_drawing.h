@@ -51,7 +51,7 @@ class SceneDrawing {
   void Render(Engine::Vec2i pixels);
 
  private:
-  /// One thing to draw in a camera's transparent pass.
+  /// One thing to draw in a camera's opaque or transparent pass.
   struct Layered {
     Engine::Renderer* renderer;
     int subMesh;

@@ -109,6 +109,12 @@ void ShaderProgram::Set(const std::string& name, const Engine::Mat4& value) cons
   }
 }
 
+void ShaderProgram::Set(const std::string& name, const glm::mat3& value) const {
+  if (const int at = Location(name); at >= 0) {
+    glUniformMatrix3fv(at, 1, GL_FALSE, glm::value_ptr(value));
+  }
+}
+
 void ShaderProgram::SetTextureUnit(const std::string& name, int unit) const {
   if (const int at = Location(name); at >= 0) glUniform1i(at, unit);
 }

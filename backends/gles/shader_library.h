@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/mat3x3.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ class ShaderProgram {
   void Set(const std::string& name, const Engine::Vec3& value) const;
   void Set(const std::string& name, const Engine::Vec4& value) const;
   void Set(const std::string& name, const Engine::Mat4& value) const;
+  void Set(const std::string& name, const glm::mat3& value) const;
   void SetTextureUnit(const std::string& name, int unit) const;
 
   /// Sets every material uniform from the values, or to its default where they have none:
