@@ -76,9 +76,10 @@ void DataMainManager::BindIntoContainer(Container& container) {
   try {
     Save();
     preferences.SetInt(kVersionKey, VERSION_DATA_MAIN);
-  } catch (const Engine::FileError& error) {
-    // The game can still be played from memory. The version stays unrecorded, so the next start
-    // tries again, and a store of the former format is not taken for one of this.
+  } catch (const std::exception& error) {
+    // A full disk, for the store or for the preferences. The game can still be played from
+    // memory. The version stays unrecorded, so the next start tries again, and a store of the
+    // former format is not taken for one of this.
     Log::Error("the saved data cannot be set up: {}", error.what());
   }
 }
