@@ -34,16 +34,19 @@ void Spline::DeclareFields(Fields& fields) { fields.Data("points", points_); }
 void Spline::SetPoints(std::vector<Vec3> points) {
   points_ = std::move(points);
   isMeasured_ = false;
+  ++revision_;
 }
 
 void Spline::AddPoint(const Vec3& worldPoint) {
   points_.push_back(GetObject().WorldPose().InverseTransformPoint(worldPoint));
   isMeasured_ = false;
+  ++revision_;
 }
 
 void Spline::ClearPoints() {
   points_.clear();
   isMeasured_ = false;
+  ++revision_;
 }
 
 Vec3 Spline::WorldPoint(int index) const {

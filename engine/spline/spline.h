@@ -45,6 +45,8 @@ class Spline final : public Component {
   SplineSample EvaluateAtDistance(float distance) const;
   /// The place on the curve nearest to a world point; the earliest where several are as near.
   SplineSample Project(const Vec3& worldPoint) const;
+  /// Counts the changes of the points, so that what is drawn from them knows when to redraw.
+  unsigned Revision() const { return revision_; }
 
  private:
   /// A point of the curve at parameter `t` of segment `segment`, in world space.
@@ -54,6 +56,7 @@ class Spline final : public Component {
   SplineSample SampleAt(std::size_t step, float fraction) const;
 
   std::vector<Vec3> points_;
+  unsigned revision_ = 0;
 
   struct Step {
     int segment;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/graphics/line_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/spline/spline_controller.h"
 #include "tests/support/world_test.h"
@@ -188,6 +189,38 @@ TEST_F(SplineControllerTest, RefusesToMoveItsOwnSpline) {
   const std::vector<std::string> errors = TakeErrors();
   ASSERT_EQ(errors.size(), 1u) << error;
   EXPECT_NE(errors[0].find("cannot move the object that carries its spline"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Tests
+
+namespace Tests {
+namespace {
+
+class SplineLineTest : public WorldTest {};
+
+TEST_F(SplineLineTest, LineFollowsTheCurveAsPointsAreAdded) {
+  LoadObjects(R"([{"name": "Route", "components": {"Spline": {}, "LineRenderer": {},
+                                                    "SplineLine": {"spacing": 0.5}}}])");
+  Spline& spline = The<Spline>("Route");
+  const LineRenderer& line = The<LineRenderer>("Route");
+  Step();
+  EXPECT_EQ(line.PositionCount(), 0);
+
+  spline.AddPoint({0, 0.1f, 0});
+  spline.AddPoint({0, 0.101f, 4});
+  Step();
+  ASSERT_EQ(line.PositionCount(), 9);
+  EXPECT_LT(glm::distance(line.GetPosition(4), spline.Evaluate(0.5f).position), 1e-4f);
+
+  spline.AddPoint({4, 0.102f, 4});
+  Step();
+  EXPECT_GT(line.PositionCount(), 16);
+  EXPECT_LT(glm::distance(line.GetPosition(line.PositionCount() - 1), Vec3(4, 0.102f, 4)), 1e-4f);
+
+  spline.ClearPoints();
+  Step();
+  EXPECT_EQ(line.PositionCount(), 0);
 }
 
 }  // namespace
