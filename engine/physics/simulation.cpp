@@ -143,7 +143,10 @@ Body& Simulation::AddBody(Rigidbody& rigidbody) {
 }
 
 void Simulation::RemoveBody(Body& body) {
-  if (body.isInWorld) dynamics->removeRigidBody(body.object.get());
+  if (body.isInWorld) {
+    WakeTouching(*body.object);
+    dynamics->removeRigidBody(body.object.get());
+  }
   for (Part* part : body.parts) {
     part->body = nullptr;
     part->isStale = true;
@@ -165,6 +168,16 @@ void Simulation::MarkStale(Part& part, bool isShapeStale) {
 void Simulation::ForgetContacts(Part& part) {
   if (part.own) Forget(*part.own);
   if (part.body != nullptr && part.body->isInWorld) Forget(*part.body->object);
+}
+
+void Simulation::WakeTouching(const btCollisionObject& object) {
+  for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+    btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
+    const btCollisionObject* other = manifold.getBody0() == &object   ? manifold.getBody1()
+                                     : manifold.getBody1() == &object ? manifold.getBody0()
+                                                                      : nullptr;
+    if (other != nullptr) const_cast<btCollisionObject*>(other)->activate(true);
+  }
 }
 
 void Simulation::Forget(btCollisionObject& object) {
@@ -275,6 +288,8 @@ void Simulation::LeaveBody(Part& part) {
 
 void Simulation::LeaveWorld(Part& part) {
   if (!part.own) return;
+  // What slept on it would otherwise hang in the air.
+  WakeTouching(*part.own);
   dynamics->removeCollisionObject(part.own.get());
   part.own.reset();
 }
@@ -304,6 +319,7 @@ void Simulation::EnsureShape(Part& part, bool asHull) {
 }
 
 void Simulation::PlaceOwn(Part& part) {
+  if (part.own->getUserIndex() == static_cast<int>(Role::Fixed)) WakeTouching(*part.own);
   part.own->setWorldTransform(WorldPlace(part));
   dynamics->updateSingleAabb(part.own.get());
 }
@@ -342,8 +358,10 @@ void Simulation::Rebuild(Body& body) {
     }
   } else {
     ApplyFilter(body);
+    WakeTouching(*body.object);
     Forget(*body.object);
     ApplyMass(body);
+    body.object->activate(true);
   }
   dynamics->updateSingleAabb(body.object.get());
 }
@@ -361,6 +379,7 @@ void Simulation::Relayout(Body& body) {
   compound.recalculateLocalAabb();
   ApplyFilter(body);
   ApplyMass(body);
+  body.object->activate(true);
   dynamics->updateSingleAabb(body.object.get());
 }
 

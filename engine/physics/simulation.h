@@ -189,6 +189,8 @@ struct Simulation {
   /// Puts a kinematic body where its object has been carried.
   void Follow(Body& body);
   void Forget(btCollisionObject& object);
+  /// Wakes the bodies that touch it, before it goes or moves.
+  void WakeTouching(const btCollisionObject& object);
 };
 
 /// A new shape of the collider at that scale (each axis at least `kSmallestScale`).

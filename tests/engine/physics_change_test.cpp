@@ -132,6 +132,21 @@ TEST_F(PhysicsChange, ABodyThatComesBackStartsAtRestWhereItsObjectIs) {
   EXPECT_NEAR(Named("Shell").Position().z, 2, 0.1f);
 }
 
+TEST_F(PhysicsChange, SleepingBodiesWakeWhenWhatHoldsThemGoes) {
+  LoadOnGround(R"(
+    {"name": "Shelf", "position": [0, 2, 0], "components": {"BoxCollider": {"size": [2, 0.2, 2]}}},
+    {"name": "Table", "position": [4, 2, 0], "components": {"BoxCollider": {"size": [2, 0.2, 2]}}},
+    {"name": "Crate", "position": [0, 2.6, 0], "components": {"Rigidbody": {}, "BoxCollider": {}}},
+    {"name": "Box", "position": [4, 2.6, 0], "components": {"Rigidbody": {}, "BoxCollider": {}}})");
+  ASSERT_TRUE(RunUntil(
+      [&] { return The<Rigidbody>("Crate").IsSleeping() && The<Rigidbody>("Box").IsSleeping(); }));
+  Named("Shelf").SetActive(false);
+  Named("Table").SetPosition({4, 2, 10});
+  Run(1.5f);
+  EXPECT_NEAR(Named("Crate").Position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(Named("Box").Position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsChange, AnInterpolatedBodyIsDrawnBetweenItsSteps) {
   LoadObjects(R"([{"name": "Puck", "components": {"Rigidbody": {"useGravity": false,
                    "interpolation": "Interpolate", "velocity": [10, 0, 0]},
