@@ -135,12 +135,14 @@ TEST_F(SceneStateStack, PoppingTheTopResignsAtOnceAndTheNextWalkRaisesTheOneBelo
 }
 
 TEST_F(SceneStateStack, GoTopSwapsAStateWithTheTop) {
-  Load({"A", "B", "C", "D"}, {"A", "B", "C", "D"});
+  Load({"A", "B", "C", "D"}, {"A", "B", "C", "D", "E"});
   ShortFrame();
+  Only({"activate", "top", "resign", "order0", "order1", "order2", "order3"});
+  Heard();
   Stack().GoTop(State("D"));  // Already on top: nothing at all.
+  Stack().GoTop(State("E"));  // Not on the stack: nothing either.
   ShortFrame();
-  journal.clear();
-  Only({"top", "resign", "order0", "order1", "order2", "order3"});
+  EXPECT_THAT(Heard(), IsEmpty());
 
   Stack().GoTop(State("B"));
   ShortFrame();
