@@ -1,11 +1,13 @@
 #include "framework/services/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/services/color/color_manager.h"
 #include "framework/services/data_main/data_main_manager.h"
 #include "framework/services/haptics/config_manager.h"
 #include "framework/services/haptics/vibro_manager.h"
 #include "framework/services/pool/pool_elements.h"
 #include "framework/services/pool/pool_manager.h"
+#include "framework/services/pool/renderer_pool_elements.h"
 #include "framework/services/scene/loading_screen.h"
 #include "framework/services/scene/scene_load_buttons.h"
 #include "framework/services/scene/scene_manager.h"
@@ -29,7 +31,9 @@ void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
   // Saved data.
   registry.Add<DataMainManager>();
   // The object pool.
-  registry.Add<PoolManager, OnePoolElem, TimePoolElem>();
+  registry.Add<PoolManager, OnePoolElem, TimePoolElem, LinePoolElem, TrailPoolElem, PSPoolElem>();
+  // Material variants.
+  registry.Add<ColorManager, AddColor>();
   // Widgets.
   registry.Add<UI_SafeZona>();
 }

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "framework/core/observer_handle_manager.h"
 #include "framework/services/scene/scene_manager.h"
-#include "tests/services/panel.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -25,21 +25,20 @@ class LoadingScreenTest : public WorldTest {
  protected:
   void SetUp() override {
     withApplication = true;
-    options.components.Add<Panel>();
     Assets& assets = GetWorld().GetAssets();
     assets.Provide("scenes/application.json", R"({"objects": [
       {"name": "Scenes", "components": {"SceneManager": {}}},
       {"name": "Loading", "components": {"Canvas": {"sortingOrder": 100}}, "children": [
         {"name": "Image", "components": {
           "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-          "Panel": {"color": [0, 0, 0, 0], "raycastTarget": false},
+          "Image": {"color": [0, 0, 0, 0], "raycastTarget": false},
           "LoadingScreen": {"image": "@."}}}]}]})");
     assets.Provide("scenes/boot.json", R"({"objects": [
       {"name": "Menu", "components": {"Canvas": {}}, "children": [
-        {"name": "Play", "components": {"RectTransform": {"sizeDelta": [200, 100]}, "Panel": {},
+        {"name": "Play", "components": {"RectTransform": {"sizeDelta": [200, 100]}, "Image": {},
                                         "Button": {}, "SceneLoadButton_int": {"n_SceneName": 1}}},
         {"name": "Named", "components": {
-          "RectTransform": {"anchoredPosition": [0, 300], "sizeDelta": [200, 100]}, "Panel": {},
+          "RectTransform": {"anchoredPosition": [0, 300], "sizeDelta": [200, 100]}, "Image": {},
           "Button": {},
                         "SceneLoadButton": {"SceneName": "level_02"}}}]}]})");
     assets.Provide("scenes/level_01.json", R"({"objects": []})");
@@ -48,7 +47,7 @@ class LoadingScreenTest : public WorldTest {
 
     const auto& roots = GetWorld().ApplicationScene().Roots();
     scenes = &roots[0]->Require<SceneManager>();
-    image = &roots[1]->Find("Image")->Require<Panel>();
+    image = &roots[1]->Find("Image")->Require<Image>();
     handles.Observe<IOnCurrentSceneUnload>(scenes->OnCurrentSceneUnload, unloads);
     Step();
   }
@@ -63,7 +62,7 @@ class LoadingScreenTest : public WorldTest {
   std::string Running() { return GetWorld().CurrentScene().Name(); }
 
   ISceneManager* scenes = nullptr;
-  Panel* image = nullptr;
+  Image* image = nullptr;
   Unloads unloads;
   ObserverHandleManager handles;
 };

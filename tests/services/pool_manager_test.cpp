@@ -1,5 +1,8 @@
 #include "framework/services/pool/pool_manager.h"
 
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "framework/services/pool/renderer_pool_elements.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -117,6 +120,40 @@ TEST_F(PoolManagerTest, MisuseIsAClearError) {
   EXPECT_NE(twoTemplates.find("\"B\" and \"A\" are both templates of the pooled kind \"smoke1\""),
             std::string::npos)
       << twoTemplates;
+}
+
+TEST_F(PoolManagerTest, EffectsPlayTheirParticlesAndTrailsComeBackClear) {
+  LoadObjects(R"([{"name": "Pool", "components": {"PoolManager": {}}, "children": [
+      {"name": "Smoke", "components": {"PSPoolElem": {"_typePool": "smoke1", "_countPool": 1,
+                                                      "timeHide": 2}},
+       "children": [{"name": "Puff", "components": {"ParticleSystem": {"playOnAwake": false}}}]},
+      {"name": "Shell", "components": {"TrailPoolElem": {"_typePool": "raketa1", "_countPool": 1},
+                                       "TrailRenderer": {}}},
+      {"name": "Beam", "components": {"LinePoolElem": {"_typePool": "empty", "_countPool": 1},
+                                      "LineRenderer": {}}}]}])");
+  pool = &The<Corvane::PoolManager>("Pool");
+
+  GetWorld().GetTime().SetScale(0);
+  Object& smoke = pool->Get_element(TypePool::smoke1, kZero);
+  EXPECT_TRUE(smoke.RequireInChildren<ParticleSystem>().IsPlaying());
+  Run(2.1f);
+  EXPECT_FALSE(smoke.IsActive()) << "back after two seconds of unscaled time";
+  GetWorld().GetTime().SetScale(1);
+
+  Object& shell = pool->Get_element(TypePool::raketa1, kZero);
+  for (int i = 1; i <= 5; ++i) {
+    shell.SetPosition({0, 0, i});
+    Step();
+  }
+  ASSERT_GT(shell.Require<TrailRenderer>().PointCount(), 1);
+  pool->DoHide(shell);
+  EXPECT_EQ(&pool->Get_element(TypePool::raketa1, {0, 0, 50}), &shell);
+  Step();
+  EXPECT_LE(shell.Require<TrailRenderer>().PointCount(), 1) << "no streak from the last flight";
+
+  Object& beam = pool->Get_element(TypePool::empty, kZero);
+  beam.Require<Corvane::LinePoolElem>().Set_line({1, 0, 0}, {2, 0, 0});
+  EXPECT_EQ(beam.Require<LineRenderer>().positions, std::vector<Vec3>({{1, 0, 0}, {2, 0, 0}}));
 }
 
 }  // namespace

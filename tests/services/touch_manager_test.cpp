@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "framework/core/observer_handle_manager.h"
-#include "tests/services/panel.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -89,10 +89,9 @@ class Recorder final : public Tracked,
 class TouchManagerTest : public WorldTest {
  protected:
   void SetUp() override {
-    options.components.Add<Panel>();
     LoadObjects(R"([{"name": "Touch", "components": {"TouchManager": {}}},
       {"name": "Bar", "components": {"Canvas": {}}, "children": [{"name": "Button", "components": {
-        "RectTransform": {"anchoredPosition": [0, 400], "sizeDelta": [100, 100]}, "Panel": {}}}]}])");
+        "RectTransform": {"anchoredPosition": [0, 400], "sizeDelta": [100, 100]}, "Image": {}}}]}])");
     touch = &The<TouchManager>("Touch");
     recorder = std::make_unique<Recorder>(*touch);
     Step();
