@@ -6,8 +6,8 @@
 
 #include "framework/services/data_main/data_main_sablon.h"
 #include "framework/services/data_main/data_main_store.h"
-#include "framework/services/data_main/nrbf_reader.h"
-#include "framework/services/data_main/nrbf_writer.h"
+#include "framework/services/data_main/object_stream_reader.h"
+#include "framework/services/data_main/object_stream_writer.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -58,15 +58,15 @@ constexpr std::string_view kOtherPair =
     "System.Collections.Generic.KeyValuePair`2[[Corvane.DataMainPeremen, Other],"
     "[Corvane.DataMainManager+ST, Other]]";
 
-using R = NrbfRecord;
-using T = NrbfBinaryType;
-using Prim = NrbfPrimitive;
+using R = StreamRecord;
+using T = StreamBinaryType;
+using Prim = StreamPrimitive;
 
 /// The same graph as another writer might lay it out: other ids, members in another order, objects
 /// referenced before they come, a comparer of another class, libraries between members and
 /// elements, class records shared, untyped, and a boxed integer written as a class of its own.
 Bytes OtherLayout() {
-  NrbfWriter out;
+  ObjectStreamWriter out;
   out.Kind(R::SerializedStreamHeader);
   out.Int32(100);
   out.Int32(-1);
@@ -217,7 +217,7 @@ Bytes FourWith(std::string_view marker, std::initializer_list<std::uint8_t> repl
 }
 
 TEST(DataMainStream, OtherGraphsAreNotTheStore) {
-  NrbfWriter text;
+  ObjectStreamWriter text;
   text.Kind(R::SerializedStreamHeader);
   for (int field : {1, -1, 1, 0}) text.Int32(field);
   text.Kind(R::BinaryObjectString);
@@ -246,7 +246,7 @@ TEST(DataMainStream, OtherGraphsAreNotTheStore) {
   for (const Case& c : cases) {
     EXPECT_EQ(ReadDataMainStream(c.stream), std::nullopt) << c.name;
     if (c.isWellFormed) {
-      EXPECT_NO_THROW(ReadNrbf(c.stream)) << c.name;
+      EXPECT_NO_THROW(ReadObjectStream(c.stream)) << c.name;
     }
   }
 }
@@ -296,8 +296,8 @@ TEST(DataMainStream, RandomDamageNeverCrashes) {
 }
 
 TEST(DataMainStream, LengthsCountsAndDepthAreBoundedByTheStream) {
-  const auto stream = [](const std::function<void(NrbfWriter&)>& body) {
-    NrbfWriter out;
+  const auto stream = [](const std::function<void(ObjectStreamWriter&)>& body) {
+    ObjectStreamWriter out;
     out.Kind(R::SerializedStreamHeader);
     for (int field : {1, -1, 1, 0}) out.Int32(field);
     body(out);
@@ -305,19 +305,19 @@ TEST(DataMainStream, LengthsCountsAndDepthAreBoundedByTheStream) {
     return out.Bytes();
   };
   const std::vector<std::pair<std::string, Bytes>> cases = {
-      {"a huge array", stream([](NrbfWriter& out) {
+      {"a huge array", stream([](ObjectStreamWriter& out) {
          out.Kind(R::ArraySingleObject);
          out.Int32(1);
          out.Int32(0x7fffffff);
        })},
-      {"a huge run of nulls", stream([](NrbfWriter& out) {
+      {"a huge run of nulls", stream([](ObjectStreamWriter& out) {
          out.Kind(R::ArraySingleObject);
          out.Int32(1);
          out.Int32(3);
          out.Kind(R::ObjectNullMultiple);
          out.Int32(1000000000);
        })},
-      {"a huge rectangle", stream([](NrbfWriter& out) {
+      {"a huge rectangle", stream([](ObjectStreamWriter& out) {
          out.Kind(R::BinaryArray);
          out.Int32(1);
          out.Byte(2);
@@ -325,36 +325,36 @@ TEST(DataMainStream, LengthsCountsAndDepthAreBoundedByTheStream) {
          for (int i = 0; i < 3; ++i) out.Int32(60);
          out.Kind(T::Object);
        })},
-      {"a huge member count", stream([](NrbfWriter& out) {
+      {"a huge member count", stream([](ObjectStreamWriter& out) {
          out.Kind(R::SystemClassWithMembers);
          out.Int32(1);
          out.String("A");
          out.Int32(0x40000000);
        })},
-      {"a long string", stream([](NrbfWriter& out) {
+      {"a long string", stream([](ObjectStreamWriter& out) {
          out.Kind(R::BinaryObjectString);
          out.Int32(1);
          for (int i = 0; i < 4; ++i) out.Byte(0xff);
          out.Byte(0x07);
        })},
-      {"a length that runs on", stream([](NrbfWriter& out) {
+      {"a length that runs on", stream([](ObjectStreamWriter& out) {
          out.Kind(R::BinaryObjectString);
          out.Int32(1);
          for (int i = 0; i < 6; ++i) out.Byte(0xff);
        })},
-      {"deep nesting", stream([](NrbfWriter& out) {
+      {"deep nesting", stream([](ObjectStreamWriter& out) {
          for (int id = 1; id <= 100000; ++id) {
            out.Kind(R::ArraySingleObject);
            out.Int32(id);
            out.Int32(1);
          }
        })},
-      {"a class used before it is described", stream([](NrbfWriter& out) {
+      {"a class used before it is described", stream([](ObjectStreamWriter& out) {
          out.Kind(R::ClassWithId);
          out.Int32(1);
          out.Int32(5);
        })},
-      {"an id twice", stream([](NrbfWriter& out) {
+      {"an id twice", stream([](ObjectStreamWriter& out) {
          for (int i = 0; i < 2; ++i) {
            out.Kind(R::BinaryObjectString);
            out.Int32(1);
@@ -363,7 +363,7 @@ TEST(DataMainStream, LengthsCountsAndDepthAreBoundedByTheStream) {
        })},
   };
   for (const auto& [name, bytes] : cases) {
-    EXPECT_THROW(ReadNrbf(bytes), NrbfError) << name;
+    EXPECT_THROW(ReadObjectStream(bytes), ObjectStreamError) << name;
     EXPECT_EQ(ReadDataMainStream(bytes), std::nullopt) << name;
   }
 }

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "framework/services/data_main/nrbf_reader.h"
-#include "framework/services/data_main/nrbf_writer.h"
+#include "framework/services/data_main/object_stream_reader.h"
+#include "framework/services/data_main/object_stream_writer.h"
 
 namespace Corvane {
 namespace {
@@ -55,28 +55,29 @@ std::int32_t HashSize(std::size_t count) {
   return static_cast<std::int32_t>(count);
 }
 
-void WriteValue(NrbfWriter& out, const std::optional<DataMainValue>& value, std::int32_t& nextId) {
+void WriteValue(ObjectStreamWriter& out, const std::optional<DataMainValue>& value,
+                std::int32_t& nextId) {
   if (!value) {
-    out.Kind(NrbfRecord::ObjectNull);
+    out.Kind(StreamRecord::ObjectNull);
     return;
   }
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::same_as<T, std::string>) {
-          out.Kind(NrbfRecord::BinaryObjectString);
+          out.Kind(StreamRecord::BinaryObjectString);
           out.Int32(nextId--);
           out.String(v);
         } else {
-          out.Kind(NrbfRecord::MemberPrimitiveTyped);
+          out.Kind(StreamRecord::MemberPrimitiveTyped);
           if constexpr (std::same_as<T, std::int32_t>) {
-            out.Kind(NrbfPrimitive::Int32);
+            out.Kind(StreamPrimitive::Int32);
             out.Int32(v);
           } else if constexpr (std::same_as<T, float>) {
-            out.Kind(NrbfPrimitive::Single);
+            out.Kind(StreamPrimitive::Single);
             out.Single(v);
           } else {
-            out.Kind(NrbfPrimitive::Boolean);
+            out.Kind(StreamPrimitive::Boolean);
             out.Byte(v ? 1 : 0);
           }
         }
@@ -84,47 +85,47 @@ void WriteValue(NrbfWriter& out, const std::optional<DataMainValue>& value, std:
       *value);
 }
 
-void WritePair(NrbfWriter& out, const DataMainStore::Entry& entry, bool isFirst,
+void WritePair(ObjectStreamWriter& out, const DataMainStore::Entry& entry, bool isFirst,
                std::int32_t& nextId) {
   const std::int32_t pairId = nextId--;
   const std::int32_t keyId = nextId--;
   const std::int32_t valueId = nextId--;
   // The first pair describes its classes in full; the others share those descriptions.
   if (isFirst) {
-    out.Kind(NrbfRecord::SystemClassWithMembersAndTypes);
+    out.Kind(StreamRecord::SystemClassWithMembersAndTypes);
     out.ClassInfo(pairId, kPairName, {"key", "value"});
-    out.Kind(NrbfBinaryType::Class);
-    out.Kind(NrbfBinaryType::Class);
+    out.Kind(StreamBinaryType::Class);
+    out.Kind(StreamBinaryType::Class);
     out.String(kKeyName);
     out.Int32(kLibraryId);
     out.String(kValueName);
     out.Int32(kLibraryId);
 
-    out.Kind(NrbfRecord::ClassWithMembersAndTypes);
+    out.Kind(StreamRecord::ClassWithMembersAndTypes);
     out.ClassInfo(keyId, kKeyName, {"value__"});
-    out.Kind(NrbfBinaryType::Primitive);
-    out.Kind(NrbfPrimitive::Int32);
+    out.Kind(StreamBinaryType::Primitive);
+    out.Kind(StreamPrimitive::Int32);
     out.Int32(kLibraryId);
     out.Int32(static_cast<std::int32_t>(entry.first));
 
-    out.Kind(NrbfRecord::ClassWithMembersAndTypes);
+    out.Kind(StreamRecord::ClassWithMembersAndTypes);
     out.ClassInfo(valueId, kValueName, {"v", "s"});
-    out.Kind(NrbfBinaryType::Object);
-    out.Kind(NrbfBinaryType::Primitive);
-    out.Kind(NrbfPrimitive::Int16);
+    out.Kind(StreamBinaryType::Object);
+    out.Kind(StreamBinaryType::Primitive);
+    out.Kind(StreamPrimitive::Int16);
     out.Int32(kLibraryId);
   } else {
     constexpr std::int32_t kPairClass = kFirstInlineId;
     constexpr std::int32_t kKeyClass = kFirstInlineId - 1;
     constexpr std::int32_t kValueClass = kFirstInlineId - 2;
-    out.Kind(NrbfRecord::ClassWithId);
+    out.Kind(StreamRecord::ClassWithId);
     out.Int32(pairId);
     out.Int32(kPairClass);
-    out.Kind(NrbfRecord::ClassWithId);
+    out.Kind(StreamRecord::ClassWithId);
     out.Int32(keyId);
     out.Int32(kKeyClass);
     out.Int32(static_cast<std::int32_t>(entry.first));
-    out.Kind(NrbfRecord::ClassWithId);
+    out.Kind(StreamRecord::ClassWithId);
     out.Int32(valueId);
     out.Int32(kValueClass);
   }
@@ -134,57 +135,57 @@ void WritePair(NrbfWriter& out, const DataMainStore::Entry& entry, bool isFirst,
 
 // Reading: each step finds one part of the graph, or reports that this is not the store.
 
-const NrbfClass* ClassOf(const NrbfGraph& graph, const NrbfValue* value) {
+const StreamClass* ClassOf(const StreamGraph& graph, const StreamValue* value) {
   if (value == nullptr) return nullptr;
-  return std::get_if<NrbfClass>(graph.Resolve(*value));
+  return std::get_if<StreamClass>(graph.Resolve(*value));
 }
 
-const NrbfPrimitiveValue* PrimitiveOf(const NrbfValue* value, NrbfPrimitive type) {
-  const auto* primitive = value == nullptr ? nullptr : std::get_if<NrbfPrimitiveValue>(value);
+const StreamPrimitiveValue* PrimitiveOf(const StreamValue* value, StreamPrimitive type) {
+  const auto* primitive = value == nullptr ? nullptr : std::get_if<StreamPrimitiveValue>(value);
   return primitive != nullptr && primitive->type == type ? primitive : nullptr;
 }
 
 /// The value of `v`: a typed primitive, a string, or a boxed primitive written as its own class.
-std::optional<DataMainValue> StoredValue(const NrbfGraph& graph, const NrbfValue& v) {
-  const NrbfValue* primitive = &v;
-  if (const NrbfObject* object = graph.Resolve(v)) {
-    if (const auto* text = std::get_if<NrbfString>(object)) return text->text;
-    const auto* boxed = std::get_if<NrbfClass>(object);
+std::optional<DataMainValue> StoredValue(const StreamGraph& graph, const StreamValue& v) {
+  const StreamValue* primitive = &v;
+  if (const StreamObject* object = graph.Resolve(v)) {
+    if (const auto* text = std::get_if<StreamString>(object)) return text->text;
+    const auto* boxed = std::get_if<StreamClass>(object);
     if (boxed == nullptr) return std::nullopt;
     primitive = boxed->Member("m_value");
-    const NrbfPrimitive expected = boxed->name == "System.Int32"     ? NrbfPrimitive::Int32
-                                   : boxed->name == "System.Single"  ? NrbfPrimitive::Single
-                                   : boxed->name == "System.Boolean" ? NrbfPrimitive::Boolean
-                                                                     : NrbfPrimitive::Null;
+    const StreamPrimitive expected = boxed->name == "System.Int32"     ? StreamPrimitive::Int32
+                                     : boxed->name == "System.Single"  ? StreamPrimitive::Single
+                                     : boxed->name == "System.Boolean" ? StreamPrimitive::Boolean
+                                                                       : StreamPrimitive::Null;
     if (PrimitiveOf(primitive, expected) == nullptr) return std::nullopt;
   }
-  if (const auto* value = PrimitiveOf(primitive, NrbfPrimitive::Int32)) {
+  if (const auto* value = PrimitiveOf(primitive, StreamPrimitive::Int32)) {
     return static_cast<std::int32_t>(value->integer);
   }
-  if (const auto* value = PrimitiveOf(primitive, NrbfPrimitive::Single)) {
+  if (const auto* value = PrimitiveOf(primitive, StreamPrimitive::Single)) {
     return static_cast<float>(value->real);
   }
-  if (const auto* value = PrimitiveOf(primitive, NrbfPrimitive::Boolean)) {
+  if (const auto* value = PrimitiveOf(primitive, StreamPrimitive::Boolean)) {
     return value->integer != 0;
   }
-  if (const auto* value = PrimitiveOf(primitive, NrbfPrimitive::String)) return value->text;
+  if (const auto* value = PrimitiveOf(primitive, StreamPrimitive::String)) return value->text;
   return std::nullopt;
 }
 
-std::optional<DataMainStore::Entry> Pair(const NrbfGraph& graph, const NrbfValue& element) {
-  const NrbfClass* pair = ClassOf(graph, &element);
+std::optional<DataMainStore::Entry> Pair(const StreamGraph& graph, const StreamValue& element) {
+  const StreamClass* pair = ClassOf(graph, &element);
   if (pair == nullptr || !pair->name.starts_with(kPairStart) ||
       pair->name.find(kValueArgument) == std::string::npos) {
     return std::nullopt;
   }
-  const NrbfClass* key = ClassOf(graph, pair->Member("key"));
-  const NrbfClass* value = ClassOf(graph, pair->Member("value"));
+  const StreamClass* key = ClassOf(graph, pair->Member("key"));
+  const StreamClass* value = ClassOf(graph, pair->Member("value"));
   if (key == nullptr || key->name != kKeyName || value == nullptr || value->name != kValueName) {
     return std::nullopt;
   }
-  const auto* number = PrimitiveOf(key->Member("value__"), NrbfPrimitive::Int32);
-  const auto* code = PrimitiveOf(value->Member("s"), NrbfPrimitive::Int16);
-  const NrbfValue* v = value->Member("v");
+  const auto* number = PrimitiveOf(key->Member("value__"), StreamPrimitive::Int32);
+  const auto* code = PrimitiveOf(value->Member("s"), StreamPrimitive::Int16);
+  const StreamValue* v = value->Member("v");
   if (number == nullptr || code == nullptr || v == nullptr) return std::nullopt;
   return DataMainStore::Entry{static_cast<DataMainPeremen>(number->integer),
                               ST{StoredValue(graph, *v), static_cast<std::int16_t>(code->integer)}};
@@ -210,80 +211,80 @@ void DataMainStore::Put(DataMainPeremen variable, ST value) {
 
 std::vector<std::uint8_t> WriteDataMainStream(const DataMainStore& store) {
   const std::size_t count = store.Entries().size();
-  NrbfWriter out;
-  out.Kind(NrbfRecord::SerializedStreamHeader);
+  ObjectStreamWriter out;
+  out.Kind(StreamRecord::SerializedStreamHeader);
   out.Int32(kRootId);
   out.Int32(-1);  // The header's own id, which nothing uses.
   out.Int32(1);   // The format's version, 1.0.
   out.Int32(0);
 
-  out.Kind(NrbfRecord::SystemClassWithMembersAndTypes);
+  out.Kind(StreamRecord::SystemClassWithMembersAndTypes);
   if (count == 0) {
     out.ClassInfo(kRootId, kDictionaryName, {"Version", "Comparer", "HashSize"});
   } else {
     out.ClassInfo(kRootId, kDictionaryName, {"Version", "Comparer", "HashSize", "KeyValuePairs"});
   }
-  out.Kind(NrbfBinaryType::Primitive);
-  out.Kind(NrbfBinaryType::SystemClass);
-  out.Kind(NrbfBinaryType::Primitive);
-  if (count > 0) out.Kind(NrbfBinaryType::SystemClass);
-  out.Kind(NrbfPrimitive::Int32);
+  out.Kind(StreamBinaryType::Primitive);
+  out.Kind(StreamBinaryType::SystemClass);
+  out.Kind(StreamBinaryType::Primitive);
+  if (count > 0) out.Kind(StreamBinaryType::SystemClass);
+  out.Kind(StreamPrimitive::Int32);
   out.String(kComparerName);
-  out.Kind(NrbfPrimitive::Int32);
+  out.Kind(StreamPrimitive::Int32);
   if (count > 0) out.String(kPairArrayName);
   // The change counter of a dictionary that had each entry added once.
   out.Int32(static_cast<std::int32_t>(count));
-  out.Kind(NrbfRecord::MemberReference);
+  out.Kind(StreamRecord::MemberReference);
   out.Int32(kComparerId);
   out.Int32(HashSize(count));
   if (count > 0) {
-    out.Kind(NrbfRecord::MemberReference);
+    out.Kind(StreamRecord::MemberReference);
     out.Int32(kArrayId);
   }
 
-  out.Kind(NrbfRecord::SystemClassWithMembersAndTypes);
+  out.Kind(StreamRecord::SystemClassWithMembersAndTypes);
   out.ClassInfo(kComparerId, kComparerName, {});
 
   if (count > 0) {
-    out.Kind(NrbfRecord::BinaryArray);
+    out.Kind(StreamRecord::BinaryArray);
     out.Int32(kArrayId);
-    out.Byte(static_cast<std::uint8_t>(NrbfArrayShape::Single));
+    out.Byte(static_cast<std::uint8_t>(StreamArrayShape::Single));
     out.Int32(1);
     out.Int32(static_cast<std::int32_t>(count));
-    out.Kind(NrbfBinaryType::SystemClass);
+    out.Kind(StreamBinaryType::SystemClass);
     out.String(kPairName);
 
-    out.Kind(NrbfRecord::BinaryLibrary);
+    out.Kind(StreamRecord::BinaryLibrary);
     out.Int32(kLibraryId);
     out.String(kLibraryName);
 
     std::int32_t nextId = kFirstInlineId;
     for (std::size_t i = 0; i < count; ++i) WritePair(out, store.Entries()[i], i == 0, nextId);
   }
-  out.Kind(NrbfRecord::MessageEnd);
+  out.Kind(StreamRecord::MessageEnd);
   return out.Bytes();
 }
 
 std::optional<DataMainStore> ReadDataMainStream(std::span<const std::uint8_t> stream) {
-  NrbfGraph graph;
+  StreamGraph graph;
   try {
-    graph = ReadNrbf(stream);
-  } catch (const NrbfError&) {
+    graph = ReadObjectStream(stream);
+  } catch (const ObjectStreamError&) {
     return std::nullopt;
   }
 
-  const auto* root = std::get_if<NrbfClass>(&graph.objects.at(graph.rootId));
+  const auto* root = std::get_if<StreamClass>(&graph.objects.at(graph.rootId));
   if (root == nullptr || !root->name.starts_with(kDictionaryStart) ||
       root->name.find(kValueArgument) == std::string::npos) {
     return std::nullopt;
   }
 
   DataMainStore store;
-  const NrbfValue* pairs = root->Member("KeyValuePairs");
-  if (pairs == nullptr || std::holds_alternative<NrbfNull>(*pairs)) return store;
-  const auto* array = std::get_if<NrbfArray>(graph.Resolve(*pairs));
+  const StreamValue* pairs = root->Member("KeyValuePairs");
+  if (pairs == nullptr || std::holds_alternative<StreamNull>(*pairs)) return store;
+  const auto* array = std::get_if<StreamArray>(graph.Resolve(*pairs));
   if (array == nullptr) return std::nullopt;
-  for (const NrbfValue& element : array->elements) {
+  for (const StreamValue& element : array->elements) {
     std::optional<DataMainStore::Entry> entry = Pair(graph, element);
     // A dictionary holds each key once; a stream that says otherwise is not one.
     if (!entry || store.Find(entry->first) != nullptr) return std::nullopt;

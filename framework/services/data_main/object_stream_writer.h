@@ -4,17 +4,17 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/services/data_main/nrbf_format.h"
+#include "framework/services/data_main/object_stream_format.h"
 
 namespace Corvane {
 
 /// Puts the fields of binary-format records into a byte buffer, little-endian and unpadded.
-class NrbfWriter {
+class ObjectStreamWriter {
  public:
   void Byte(std::uint8_t value) { bytes_.push_back(value); }
-  void Kind(NrbfRecord record) { Byte(static_cast<std::uint8_t>(record)); }
-  void Kind(NrbfBinaryType type) { Byte(static_cast<std::uint8_t>(type)); }
-  void Kind(NrbfPrimitive type) { Byte(static_cast<std::uint8_t>(type)); }
+  void Kind(StreamRecord record) { Byte(static_cast<std::uint8_t>(record)); }
+  void Kind(StreamBinaryType type) { Byte(static_cast<std::uint8_t>(type)); }
+  void Kind(StreamPrimitive type) { Byte(static_cast<std::uint8_t>(type)); }
   void Int16(std::int16_t value);
   void Int32(std::int32_t value);
   void Single(float value);

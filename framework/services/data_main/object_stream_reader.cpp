@@ -1,4 +1,4 @@
-#include "framework/services/data_main/nrbf_reader.h"
+#include "framework/services/data_main/object_stream_reader.h"
 
 #include <bit>
 #include <cstring>
@@ -16,17 +16,17 @@ struct ClassLayout {
   std::string name;
   std::vector<std::string> memberNames;
   /// Empty when the record carries no member types: each member is then a record of its own.
-  std::vector<NrbfBinaryType> types;
+  std::vector<StreamBinaryType> types;
   /// For primitive members, which primitive.
-  std::vector<NrbfPrimitive> primitives;
+  std::vector<StreamPrimitive> primitives;
 };
 
 class Reader {
  public:
   explicit Reader(std::span<const std::uint8_t> stream) : stream_(stream) {}
 
-  NrbfGraph Read() {
-    if (Record() != NrbfRecord::SerializedStreamHeader) Fail("the stream has no header");
+  StreamGraph Read() {
+    if (Record() != StreamRecord::SerializedStreamHeader) Fail("the stream has no header");
     graph_.rootId = Int32();
     Int32();  // The header id, which nothing uses.
     const std::int32_t major = Int32();
@@ -34,9 +34,9 @@ class Reader {
     if (major != 1 || minor != 0) Fail("version {}.{} of the format is not known", major, minor);
 
     while (true) {
-      const NrbfRecord record = Record();
-      if (record == NrbfRecord::MessageEnd) break;
-      if (record == NrbfRecord::BinaryLibrary) {
+      const StreamRecord record = Record();
+      if (record == StreamRecord::MessageEnd) break;
+      if (record == StreamRecord::BinaryLibrary) {
         Library();
         continue;
       }
@@ -50,10 +50,10 @@ class Reader {
  private:
   template <class... Args>
   [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) const {
-    throw NrbfError("byte {}: {}", at_, fmt::format(format, std::forward<Args>(args)...));
+    throw ObjectStreamError("byte {}: {}", at_, fmt::format(format, std::forward<Args>(args)...));
   }
 
-  static int Number(NrbfRecord record) { return static_cast<int>(record); }
+  static int Number(StreamRecord record) { return static_cast<int>(record); }
 
   std::size_t Left() const { return stream_.size() - at_; }
 
@@ -75,7 +75,7 @@ class Reader {
   std::int32_t Int32() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(Unsigned(4)));
   }
-  NrbfRecord Record() { return static_cast<NrbfRecord>(Byte()); }
+  StreamRecord Record() { return static_cast<StreamRecord>(Byte()); }
 
   /// A count or length: not negative, and no more than the stream could hold.
   std::size_t Count(std::string_view what) {
@@ -98,18 +98,18 @@ class Reader {
     return {bytes.begin(), bytes.end()};
   }
 
-  static bool IsObject(NrbfRecord record) {
+  static bool IsObject(StreamRecord record) {
     switch (record) {
-      case NrbfRecord::ClassWithId:
-      case NrbfRecord::SystemClassWithMembers:
-      case NrbfRecord::ClassWithMembers:
-      case NrbfRecord::SystemClassWithMembersAndTypes:
-      case NrbfRecord::ClassWithMembersAndTypes:
-      case NrbfRecord::BinaryObjectString:
-      case NrbfRecord::BinaryArray:
-      case NrbfRecord::ArraySinglePrimitive:
-      case NrbfRecord::ArraySingleObject:
-      case NrbfRecord::ArraySingleString:
+      case StreamRecord::ClassWithId:
+      case StreamRecord::SystemClassWithMembers:
+      case StreamRecord::ClassWithMembers:
+      case StreamRecord::SystemClassWithMembersAndTypes:
+      case StreamRecord::ClassWithMembersAndTypes:
+      case StreamRecord::BinaryObjectString:
+      case StreamRecord::BinaryArray:
+      case StreamRecord::ArraySinglePrimitive:
+      case StreamRecord::ArraySingleObject:
+      case StreamRecord::ArraySingleString:
         return true;
       default:
         return false;
@@ -126,24 +126,24 @@ class Reader {
     if (!libraries_.contains(id)) Fail("library {} is not defined before its use", id);
   }
 
-  NrbfPrimitive PrimitiveType() {
-    const auto type = static_cast<NrbfPrimitive>(Byte());
+  StreamPrimitive PrimitiveType() {
+    const auto type = static_cast<StreamPrimitive>(Byte());
     switch (type) {
-      case NrbfPrimitive::Boolean:
-      case NrbfPrimitive::Byte:
-      case NrbfPrimitive::Char:
-      case NrbfPrimitive::Decimal:
-      case NrbfPrimitive::Double:
-      case NrbfPrimitive::Int16:
-      case NrbfPrimitive::Int32:
-      case NrbfPrimitive::Int64:
-      case NrbfPrimitive::SByte:
-      case NrbfPrimitive::Single:
-      case NrbfPrimitive::TimeSpan:
-      case NrbfPrimitive::DateTime:
-      case NrbfPrimitive::UInt16:
-      case NrbfPrimitive::UInt32:
-      case NrbfPrimitive::UInt64:
+      case StreamPrimitive::Boolean:
+      case StreamPrimitive::Byte:
+      case StreamPrimitive::Char:
+      case StreamPrimitive::Decimal:
+      case StreamPrimitive::Double:
+      case StreamPrimitive::Int16:
+      case StreamPrimitive::Int32:
+      case StreamPrimitive::Int64:
+      case StreamPrimitive::SByte:
+      case StreamPrimitive::Single:
+      case StreamPrimitive::TimeSpan:
+      case StreamPrimitive::DateTime:
+      case StreamPrimitive::UInt16:
+      case StreamPrimitive::UInt32:
+      case StreamPrimitive::UInt64:
         return type;
       default:
         Fail("primitive type {} is not known", static_cast<int>(type));
@@ -151,54 +151,54 @@ class Reader {
   }
 
   /// A primitive's raw value, which follows no record byte of its own.
-  NrbfPrimitiveValue Primitive(NrbfPrimitive type) {
-    NrbfPrimitiveValue value{.type = type};
+  StreamPrimitiveValue Primitive(StreamPrimitive type) {
+    StreamPrimitiveValue value{.type = type};
     const auto signedOf = [](std::uint64_t bits, int size) {
       const int unused = 64 - 8 * size;
       return static_cast<std::int64_t>(bits << unused) >> unused;
     };
     switch (type) {
-      case NrbfPrimitive::Boolean:
+      case StreamPrimitive::Boolean:
         value.integer = Byte() != 0 ? 1 : 0;
         break;
-      case NrbfPrimitive::Byte:
+      case StreamPrimitive::Byte:
         value.integer = Byte();
         break;
-      case NrbfPrimitive::SByte:
+      case StreamPrimitive::SByte:
         value.integer = signedOf(Unsigned(1), 1);
         break;
-      case NrbfPrimitive::Int16:
+      case StreamPrimitive::Int16:
         value.integer = signedOf(Unsigned(2), 2);
         break;
-      case NrbfPrimitive::UInt16:
+      case StreamPrimitive::UInt16:
         value.integer = static_cast<std::int64_t>(Unsigned(2));
         break;
-      case NrbfPrimitive::Int32:
+      case StreamPrimitive::Int32:
         value.integer = signedOf(Unsigned(4), 4);
         break;
-      case NrbfPrimitive::UInt32:
+      case StreamPrimitive::UInt32:
         value.integer = static_cast<std::int64_t>(Unsigned(4));
         break;
-      case NrbfPrimitive::Int64:
-      case NrbfPrimitive::UInt64:
-      case NrbfPrimitive::TimeSpan:
-      case NrbfPrimitive::DateTime:
+      case StreamPrimitive::Int64:
+      case StreamPrimitive::UInt64:
+      case StreamPrimitive::TimeSpan:
+      case StreamPrimitive::DateTime:
         value.integer = static_cast<std::int64_t>(Unsigned(8));
         break;
-      case NrbfPrimitive::Single:
+      case StreamPrimitive::Single:
         value.real = std::bit_cast<float>(static_cast<std::uint32_t>(Unsigned(4)));
         break;
-      case NrbfPrimitive::Double:
+      case StreamPrimitive::Double:
         value.real = std::bit_cast<double>(Unsigned(8));
         break;
-      case NrbfPrimitive::Char:
+      case StreamPrimitive::Char:
         value.text = Utf8Char();
         break;
-      case NrbfPrimitive::Decimal:
-      case NrbfPrimitive::String:
+      case StreamPrimitive::Decimal:
+      case StreamPrimitive::String:
         value.text = String();
         break;
-      case NrbfPrimitive::Null:
+      case StreamPrimitive::Null:
         Fail("a primitive value cannot be of type null");
     }
     return value;
@@ -215,26 +215,26 @@ class Reader {
   void MemberTypes(ClassLayout& layout) {
     const std::size_t count = layout.memberNames.size();
     layout.types.resize(count);
-    layout.primitives.assign(count, NrbfPrimitive::Null);
-    for (NrbfBinaryType& type : layout.types) {
-      type = static_cast<NrbfBinaryType>(Byte());
-      if (static_cast<int>(type) > static_cast<int>(NrbfBinaryType::PrimitiveArray)) {
+    layout.primitives.assign(count, StreamPrimitive::Null);
+    for (StreamBinaryType& type : layout.types) {
+      type = static_cast<StreamBinaryType>(Byte());
+      if (static_cast<int>(type) > static_cast<int>(StreamBinaryType::PrimitiveArray)) {
         Fail("binary type {} is not known", static_cast<int>(type));
       }
     }
     for (std::size_t i = 0; i < count; ++i) AdditionalInfo(layout.types[i], layout.primitives[i]);
   }
 
-  void AdditionalInfo(NrbfBinaryType type, NrbfPrimitive& primitive) {
+  void AdditionalInfo(StreamBinaryType type, StreamPrimitive& primitive) {
     switch (type) {
-      case NrbfBinaryType::Primitive:
-      case NrbfBinaryType::PrimitiveArray:
+      case StreamBinaryType::Primitive:
+      case StreamBinaryType::PrimitiveArray:
         primitive = PrimitiveType();
         break;
-      case NrbfBinaryType::SystemClass:
+      case StreamBinaryType::SystemClass:
         String();
         break;
-      case NrbfBinaryType::Class:
+      case StreamBinaryType::Class:
         String();
         RequireLibrary(Int32());
         break;
@@ -251,15 +251,15 @@ class Reader {
     for (std::size_t i = 0; i < count; ++i) layout.memberNames.push_back(String());
   }
 
-  void Store(std::int32_t id, NrbfObject object) {
+  void Store(std::int32_t id, StreamObject object) {
     if (!graph_.objects.emplace(id, std::move(object)).second) Fail("id {} is used twice", id);
   }
 
   /// An object record whose kind byte has been read. Returns its id.
-  std::int32_t ObjectRecord(NrbfRecord record, int depth) {
+  std::int32_t ObjectRecord(StreamRecord record, int depth) {
     if (depth > kMaxDepth) Fail("objects nest too deeply");
     switch (record) {
-      case NrbfRecord::ClassWithId: {
+      case StreamRecord::ClassWithId: {
         const std::int32_t id = Int32();
         const std::int32_t metadataId = Int32();
         const auto layout = layouts_.find(metadataId);
@@ -269,46 +269,46 @@ class Reader {
         ClassValues(id, shared, depth);
         return id;
       }
-      case NrbfRecord::SystemClassWithMembers:
-      case NrbfRecord::ClassWithMembers:
-      case NrbfRecord::SystemClassWithMembersAndTypes:
-      case NrbfRecord::ClassWithMembersAndTypes: {
+      case StreamRecord::SystemClassWithMembers:
+      case StreamRecord::ClassWithMembers:
+      case StreamRecord::SystemClassWithMembersAndTypes:
+      case StreamRecord::ClassWithMembersAndTypes: {
         ClassLayout layout;
         std::int32_t id = 0;
         ClassInfo(layout, id);
-        const bool hasTypes = record == NrbfRecord::SystemClassWithMembersAndTypes ||
-                              record == NrbfRecord::ClassWithMembersAndTypes;
+        const bool hasTypes = record == StreamRecord::SystemClassWithMembersAndTypes ||
+                              record == StreamRecord::ClassWithMembersAndTypes;
         if (hasTypes) MemberTypes(layout);
-        if (record == NrbfRecord::ClassWithMembers ||
-            record == NrbfRecord::ClassWithMembersAndTypes) {
+        if (record == StreamRecord::ClassWithMembers ||
+            record == StreamRecord::ClassWithMembersAndTypes) {
           RequireLibrary(Int32());
         }
         if (!layouts_.emplace(id, layout).second) Fail("class record {} is given twice", id);
         ClassValues(id, layout, depth);
         return id;
       }
-      case NrbfRecord::BinaryObjectString: {
+      case StreamRecord::BinaryObjectString: {
         const std::int32_t id = Int32();
-        Store(id, NrbfString{String()});
+        Store(id, StreamString{String()});
         return id;
       }
-      case NrbfRecord::BinaryArray:
+      case StreamRecord::BinaryArray:
         return BinaryArray(depth);
-      case NrbfRecord::ArraySinglePrimitive: {
+      case StreamRecord::ArraySinglePrimitive: {
         const std::int32_t id = Int32();
         const std::size_t length = Count("an array length of");
-        const NrbfPrimitive type = PrimitiveType();
-        NrbfArray array;
+        const StreamPrimitive type = PrimitiveType();
+        StreamArray array;
         array.elements.reserve(std::min(length, Left()));
         for (std::size_t i = 0; i < length; ++i) array.elements.emplace_back(Primitive(type));
         Store(id, std::move(array));
         return id;
       }
-      case NrbfRecord::ArraySingleObject:
-      case NrbfRecord::ArraySingleString: {
+      case StreamRecord::ArraySingleObject:
+      case StreamRecord::ArraySingleString: {
         const std::int32_t id = Int32();
         const std::size_t length = Count("an array length of");
-        Store(id, NrbfArray{Elements(length, std::nullopt, depth)});
+        Store(id, StreamArray{Elements(length, std::nullopt, depth)});
         return id;
       }
       default:
@@ -317,10 +317,10 @@ class Reader {
   }
 
   void ClassValues(std::int32_t id, const ClassLayout& layout, int depth) {
-    NrbfClass object{.name = layout.name, .memberNames = layout.memberNames};
+    StreamClass object{.name = layout.name, .memberNames = layout.memberNames};
     object.values.reserve(layout.memberNames.size());
     for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
-      if (!layout.types.empty() && layout.types[i] == NrbfBinaryType::Primitive) {
+      if (!layout.types.empty() && layout.types[i] == StreamBinaryType::Primitive) {
         object.values.emplace_back(Primitive(layout.primitives[i]));
       } else {
         std::size_t nulls = 0;
@@ -333,8 +333,8 @@ class Reader {
 
   std::int32_t BinaryArray(int depth) {
     const std::int32_t id = Int32();
-    const auto shape = static_cast<NrbfArrayShape>(Byte());
-    if (static_cast<int>(shape) > static_cast<int>(NrbfArrayShape::RectangularOffset)) {
+    const auto shape = static_cast<StreamArrayShape>(Byte());
+    if (static_cast<int>(shape) > static_cast<int>(StreamArrayShape::RectangularOffset)) {
       Fail("array shape {} is not known", static_cast<int>(shape));
     }
     const std::size_t rank = Count("a rank of");
@@ -347,27 +347,27 @@ class Reader {
       if (length != 0 && total > stream_.size() / length) Fail("an array is too large");
       total *= length;
     }
-    const bool hasOffsets = shape == NrbfArrayShape::SingleOffset ||
-                            shape == NrbfArrayShape::JaggedOffset ||
-                            shape == NrbfArrayShape::RectangularOffset;
+    const bool hasOffsets = shape == StreamArrayShape::SingleOffset ||
+                            shape == StreamArrayShape::JaggedOffset ||
+                            shape == StreamArrayShape::RectangularOffset;
     if (hasOffsets) Take(4 * rank);
 
-    const auto type = static_cast<NrbfBinaryType>(Byte());
-    if (static_cast<int>(type) > static_cast<int>(NrbfBinaryType::PrimitiveArray)) {
+    const auto type = static_cast<StreamBinaryType>(Byte());
+    if (static_cast<int>(type) > static_cast<int>(StreamBinaryType::PrimitiveArray)) {
       Fail("binary type {} is not known", static_cast<int>(type));
     }
-    NrbfPrimitive primitive = NrbfPrimitive::Null;
+    StreamPrimitive primitive = StreamPrimitive::Null;
     AdditionalInfo(type, primitive);
-    const std::optional<NrbfPrimitive> raw =
-        type == NrbfBinaryType::Primitive ? std::optional(primitive) : std::nullopt;
-    Store(id, NrbfArray{Elements(total, raw, depth)});
+    const std::optional<StreamPrimitive> raw =
+        type == StreamBinaryType::Primitive ? std::optional(primitive) : std::nullopt;
+    Store(id, StreamArray{Elements(total, raw, depth)});
     return id;
   }
 
   /// `length` elements: raw primitives if `primitive` is set, records otherwise.
-  std::vector<NrbfValue> Elements(std::size_t length, std::optional<NrbfPrimitive> primitive,
-                                  int depth) {
-    std::vector<NrbfValue> elements;
+  std::vector<StreamValue> Elements(std::size_t length, std::optional<StreamPrimitive> primitive,
+                                    int depth) {
+    std::vector<StreamValue> elements;
     elements.reserve(std::min(length, Left()));
     while (elements.size() < length) {
       if (primitive) {
@@ -375,7 +375,7 @@ class Reader {
         continue;
       }
       std::size_t nulls = 0;
-      NrbfValue value = ValueRecord(depth + 1, nulls);
+      StreamValue value = ValueRecord(depth + 1, nulls);
       if (nulls > length - elements.size()) Fail("more nulls than the array has room for");
       if (nulls == 0) nulls = 1;
       for (std::size_t i = 0; i < nulls; ++i) elements.push_back(value);
@@ -384,55 +384,55 @@ class Reader {
   }
 
   /// The record of one member or element. A run of nulls is counted in `nulls`.
-  NrbfValue ValueRecord(int depth, std::size_t& nulls) {
+  StreamValue ValueRecord(int depth, std::size_t& nulls) {
     while (true) {
-      const NrbfRecord record = Record();
+      const StreamRecord record = Record();
       switch (record) {
-        case NrbfRecord::BinaryLibrary:
+        case StreamRecord::BinaryLibrary:
           Library();  // It fills no slot: the value follows.
           continue;
-        case NrbfRecord::ObjectNull:
-          return NrbfNull{};
-        case NrbfRecord::ObjectNullMultiple256:
+        case StreamRecord::ObjectNull:
+          return StreamNull{};
+        case StreamRecord::ObjectNullMultiple256:
           nulls = Byte();
-          return NrbfNull{};
-        case NrbfRecord::ObjectNullMultiple:
+          return StreamNull{};
+        case StreamRecord::ObjectNullMultiple:
           nulls = Count("a run of nulls of");
-          return NrbfNull{};
-        case NrbfRecord::MemberReference:
-          return NrbfReference{Int32()};
-        case NrbfRecord::MemberPrimitiveTyped:
+          return StreamNull{};
+        case StreamRecord::MemberReference:
+          return StreamReference{Int32()};
+        case StreamRecord::MemberPrimitiveTyped:
           return Primitive(PrimitiveType());
         default:
           if (!IsObject(record)) Fail("a record of kind {} cannot stand here", Number(record));
-          return NrbfReference{ObjectRecord(record, depth)};
+          return StreamReference{ObjectRecord(record, depth)};
       }
     }
   }
 
   std::span<const std::uint8_t> stream_;
   std::size_t at_ = 0;
-  NrbfGraph graph_;
+  StreamGraph graph_;
   std::map<std::int32_t, ClassLayout> layouts_;
   std::set<std::int32_t> libraries_;
 };
 
 }  // namespace
 
-const NrbfValue* NrbfClass::Member(std::string_view member) const {
+const StreamValue* StreamClass::Member(std::string_view member) const {
   for (std::size_t i = 0; i < memberNames.size() && i < values.size(); ++i) {
     if (memberNames[i] == member) return &values[i];
   }
   return nullptr;
 }
 
-const NrbfObject* NrbfGraph::Resolve(const NrbfValue& value) const {
-  const auto* reference = std::get_if<NrbfReference>(&value);
+const StreamObject* StreamGraph::Resolve(const StreamValue& value) const {
+  const auto* reference = std::get_if<StreamReference>(&value);
   if (reference == nullptr) return nullptr;
   const auto found = objects.find(reference->id);
   return found == objects.end() ? nullptr : &found->second;
 }
 
-NrbfGraph ReadNrbf(std::span<const std::uint8_t> stream) { return Reader(stream).Read(); }
+StreamGraph ReadObjectStream(std::span<const std::uint8_t> stream) { return Reader(stream).Read(); }
 
 }  // namespace Corvane

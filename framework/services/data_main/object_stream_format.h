@@ -7,7 +7,7 @@
 namespace Corvane {
 
 /// What a record is, by its first byte.
-enum class NrbfRecord : std::uint8_t {
+enum class StreamRecord : std::uint8_t {
   SerializedStreamHeader = 0,
   ClassWithId = 1,
   SystemClassWithMembers = 2,
@@ -29,7 +29,7 @@ enum class NrbfRecord : std::uint8_t {
 };
 
 /// How a member or an element is typed, and so which extra information follows its type.
-enum class NrbfBinaryType : std::uint8_t {
+enum class StreamBinaryType : std::uint8_t {
   Primitive = 0,
   String = 1,
   Object = 2,
@@ -40,7 +40,7 @@ enum class NrbfBinaryType : std::uint8_t {
   PrimitiveArray = 7,
 };
 
-enum class NrbfPrimitive : std::uint8_t {
+enum class StreamPrimitive : std::uint8_t {
   Boolean = 1,
   Byte = 2,
   Char = 3,
@@ -61,7 +61,7 @@ enum class NrbfPrimitive : std::uint8_t {
 };
 
 /// The shapes of a `BinaryArray`.
-enum class NrbfArrayShape : std::uint8_t {
+enum class StreamArrayShape : std::uint8_t {
   Single = 0,
   Jagged = 1,
   Rectangular = 2,
