@@ -2,12 +2,22 @@
 
 #include <LinearMath/btTransform.h>
 
+#include <cmath>
+
 namespace Engine::PhysicsDetail {
 
-btVector3 ToBullet(const Vec3& vector) { return {vector.x, vector.y, vector.z}; }
+float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
+
+btVector3 ToBullet(const Vec3& vector) {
+  return {Finite(vector.x), Finite(vector.y), Finite(vector.z)};
+}
 
 btQuaternion ToBullet(const Quat& rotation) {
-  return {rotation.x, rotation.y, rotation.z, rotation.w};
+  const bool isFinite = std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
+                        std::isfinite(rotation.z) && std::isfinite(rotation.w);
+  const float length = isFinite ? glm::length(rotation) : 0.0f;
+  if (!(length > kTinyLength)) return btQuaternion::getIdentity();
+  return {rotation.x / length, rotation.y / length, rotation.z / length, rotation.w / length};
 }
 
 btTransform ToBullet(const Vec3& position, const Quat& rotation) {

@@ -1,6 +1,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
@@ -20,8 +21,8 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const ColliderShape& shape, const 
   for (int i = 0; i < 3; ++i) {
     if (i != axis) across = std::max(across, scale[i]);
   }
-  const float radius = shape.radius * across;
-  const float length = std::max(0.0f, shape.height * scale[axis] - 2 * radius);
+  const float radius = std::max(Finite(shape.radius * across), 0.0f);
+  const float length = std::max(Finite(shape.height * scale[axis] - 2 * radius), 0.0f);
   switch (shape.direction) {
     case Axis::X:
       return std::make_unique<btCapsuleShapeX>(radius, length);
@@ -35,8 +36,13 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const ColliderShape& shape, const 
 
 std::unique_ptr<btCollisionShape> MakeHull(const std::vector<Vec3>& vertices, const Vec3& scale) {
   auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vec3& vertex : vertices) hull->addPoint(ToBullet(vertex * scale), false);
-  if (vertices.empty()) hull->addPoint(btVector3(0, 0, 0), false);
+  for (const Vec3& vertex : vertices) {
+    const Vec3 point = vertex * scale;
+    if (std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z)) {
+      hull->addPoint(ToBullet(point), false);
+    }
+  }
+  if (hull->getNumPoints() == 0) hull->addPoint(btVector3(0, 0, 0), false);
   hull->recalcLocalAabb();
   hull->setMargin(kHullMargin);
   return hull;

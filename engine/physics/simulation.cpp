@@ -48,7 +48,8 @@ class PairFilter final : public btOverlapFilterCallback {
 /// The damping over one physics step that matches `drag`: the speed falls by a factor of
 /// 1 / (1 + drag × step) each step.
 float Damping(float drag) {
-  const float kept = 1.0f / (1.0f + std::max(drag, 0.0f) * Time::kPhysicsStep);
+  const float safe = std::isfinite(drag) ? std::max(drag, 0.0f) : 0.0f;
+  const float kept = 1.0f / (1.0f + safe * Time::kPhysicsStep);
   return std::clamp(1.0f - std::pow(kept, 1.0f / Time::kPhysicsStep), 0.0f, 1.0f);
 }
 
@@ -57,7 +58,12 @@ btVector3 Factors(const Axes& frozen) {
 }
 
 Vec3 ShapeScale(const Object& object) {
-  return glm::max(glm::abs(object.Scale()), Vec3(Simulation::kSmallestScale));
+  const Vec3 scale = glm::abs(object.Scale());
+  Vec3 safe;
+  for (int i = 0; i < 3; ++i) {
+    safe[i] = std::isfinite(scale[i]) ? std::max(scale[i], Simulation::kSmallestScale) : 1.0f;
+  }
+  return safe;
 }
 
 /// Where the collider's middle is and how it is turned, in world space.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/tween/object_tweens.h"
 #include "engine/tween/tween.h"
 #include "tests/engine/physics_probe.h"
@@ -145,6 +147,33 @@ TEST_F(PhysicsChange, SleepingBodiesWakeWhenWhatHoldsThemGoes) {
   Run(1.5f);
   EXPECT_NEAR(Named("Crate").Position().y, 0.5f, 0.05f);
   EXPECT_NEAR(Named("Box").Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsChange, NumbersThatAreNotFiniteDoNotSpoilTheWorld) {
+  LoadOnGround(R"(
+    {"name": "Crate", "position": [0, 0.5, 0], "components": {"Rigidbody": {}, "BoxCollider": {}}},
+    {"name": "Wild", "position": [0, 1.5, 0], "components": {"Rigidbody": {},
+       "SphereCollider": {}}},
+    {"name": "Shard", "position": [3, 1, 0], "components": {"Rigidbody": {},
+       "MeshCollider": {"convex": true}}})");
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // A fragment of a piece scaled to zero on one axis gets points at infinity.
+  The<MeshCollider>("Shard").SetMesh(
+      {{-0.5f, 0, 0}, {0.5f, 0, 0}, {0, -0.5f, 0}, {0, 0.5f, 0}, {0, 0, inf}, {0, 0, -0.5f}}, {});
+  The<Rigidbody>("Wild").SetVelocity({nan, 0, 0});
+  The<Rigidbody>("Wild").SetDrag(nan);
+  The<Rigidbody>("Wild").AddForce({0, inf, 0});
+  The<SphereCollider>("Wild").SetRadius(nan);
+  Run(2);
+  EXPECT_NEAR(Named("Crate").Position().y, 0.5f, 0.05f);
+  EXPECT_TRUE(IsFinite(Named("Shard").Position()));
+  EXPECT_NEAR(Named("Shard").Position().y, 0.5f, 0.1f);
+  Named("Wild").SetPosition({nan, nan, nan});
+  Run(0.5f);
+  EXPECT_TRUE(IsFinite(Named("Crate").Position()));
+  EXPECT_TRUE(IsFinite(The<Rigidbody>("Crate").Velocity()));
+  EXPECT_EQ(GetPhysics().Raycast({0, 5, 0}, -kUp)->GetObject().Name(), "Crate");
 }
 
 TEST_F(PhysicsChange, AnInterpolatedBodyIsDrawnBetweenItsSteps) {
