@@ -15,6 +15,8 @@
 #include "framework/services/swipe/swipe_fast_manager.h"
 #include "framework/services/swipe/swipe_manager.h"
 #include "framework/services/touch/touch_manager.h"
+#include "framework/services/widgets/ui_coin.h"
+#include "framework/services/widgets/ui_line_levels.h"
 #include "framework/services/widgets/ui_safe_zona.h"
 
 namespace Corvane {
@@ -35,7 +37,7 @@ void RegisterServiceComponents(Engine::ComponentRegistry& registry) {
   // Material variants.
   registry.Add<ColorManager, AddColor>();
   // Widgets.
-  registry.Add<UI_SafeZona>();
+  registry.Add<UI_LineLevels, UI_coin, UI_SafeZona>();
 }
 
 }  // namespace Corvane

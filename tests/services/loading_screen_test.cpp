@@ -111,5 +111,23 @@ TEST_F(LoadingScreenTest, AMissingSceneIsReportedAndTheScreenFadesBack) {
   EXPECT_EQ(Running(), "level_01") << "the button takes touches again";
 }
 
+TEST(ShippedLoadingScreenTest, CoversTheScreenOverAChangeOfScene) {
+  World world(ShippedWorldOptions());
+  world.LoadScene("boot");
+  Object& cover = *world.ApplicationScene().Roots()[1]->Find("Cover");
+  const auto& image = cover.Require<Image>();
+  EXPECT_EQ(image.GetColor().a, 0);
+  EXPECT_FALSE(image.IsRaycastTarget());
+
+  world.CurrentScene().GetContainer().Resolve<ISceneManager>()->LoadSceneAsync("boot");
+  for (int frame = 0; frame < 30; ++frame) world.Step(1.0f / 60);
+  EXPECT_GT(image.GetColor().a, 0.5f);
+  EXPECT_LT(image.GetColor().a, 1);
+  EXPECT_TRUE(image.IsRaycastTarget());
+  for (int frame = 0; frame < 100; ++frame) world.Step(1.0f / 60);
+  EXPECT_EQ(image.GetColor().a, 0);
+  EXPECT_FALSE(image.IsRaycastTarget());
+}
+
 }  // namespace
 }  // namespace Tests
