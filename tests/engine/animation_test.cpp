@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "tests/support/world_test.h"
@@ -291,6 +293,33 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersAreErrors) {
     });
     EXPECT_NE(error.find(why), std::string::npos) << error;
   }
+}
+
+}  // namespace
+}  // namespace Tests
+
+namespace Tests {
+namespace {
+
+class ShippedAnimationsTest : public WorldTest {};
+
+TEST_F(ShippedAnimationsTest, EveryClipAndControllerLoads) {
+  int loaded = 0;
+  for (const char* folder : {"assets", "samples/assets"}) {
+    const std::filesystem::path root = SourceFolder() / folder;
+    if (!std::filesystem::exists(root / "animations")) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "animations")) {
+      const std::string name = "animations/" + entry.path().filename().string();
+      SCOPED_TRACE(name);
+      if (GetWorld().GetAssets().ReadData(name).Find("states")) {
+        EXPECT_FALSE(GetWorld().GetAssets().Load<AnimatorController>(name)->states.empty());
+      } else {
+        EXPECT_GT(GetWorld().GetAssets().Load<AnimationClip>(name)->Length(), 0);
+      }
+      ++loaded;
+    }
+  }
+  EXPECT_GT(loaded, 0);
 }
 
 }  // namespace
