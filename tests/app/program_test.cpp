@@ -28,11 +28,12 @@ class ProgramTest : public testing::Test {
 
   /// Runs the program from the test's own folder with `environment` ("NAME=value ...", or "-u
   /// NAME" to unset one) in front of its arguments. Its data goes to "data" unless they say.
-  Outcome Run(const std::string& environment, std::string arguments) const {
+  Outcome Run(const std::string& environment, std::string arguments,
+              const fs::path& program = CORVANE_PROGRAM) const {
     if (arguments.find("--data-dir") == std::string::npos) arguments += " --data-dir data";
     const std::string command =
         fmt::format("cd '{}' && env {} '{}' {} 2>&1 >/dev/null", folder.string(), environment,
-                    CORVANE_PROGRAM, arguments);
+                    program.string(), arguments);
     Outcome outcome;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
@@ -120,12 +121,22 @@ TEST_F(ProgramTest, AnErrorDuringCountedFramesFailsTheRunButNotTheScene) {
 
 TEST_F(ProgramTest, ThatCannotStartSaysWhyInOneLine) {
   std::ofstream(folder / "file") << "in the way";
+  // A copy of the program far from any assets.
+  const fs::path lone = folder / "bin" / "corvane";
+  fs::create_directories(lone.parent_path());
+  fs::copy_file(CORVANE_PROGRAM, lone);
+  const std::string missingAsset =
+      fmt::format("--frames 1 --scene '{}'",
+                  (SourceFolder() / "tests/app/fixtures/missing_asset.json").string());
   struct Case {
-    const char* environment;
-    const char* arguments;
-    const char* reason;
+    std::string environment;
+    std::string arguments;
+    std::string reason;
+    fs::path program = CORVANE_PROGRAM;
   };
   const std::vector<Case> cases = {
+      {kOffscreen, "--frames 1", "cannot find the game's assets", lone},
+      {kOffscreen, missingAsset, "there is no asset \"meshes/no_such_rock.json\""},
       {kOffscreen, "--frames 1 --window huge", "--window"},
       {kOffscreen, "--frames 1 --scene nowhere", "there is no scene \"nowhere\""},
       {kOffscreen, "--frames 1 --scene 99", "build index 99"},
@@ -134,7 +145,7 @@ TEST_F(ProgramTest, ThatCannotStartSaysWhyInOneLine) {
       {"-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:93", "--frames 1", "display"},
   };
   for (const Case& c : cases) {
-    const Outcome outcome = Run(c.environment, c.arguments);
+    const Outcome outcome = Run(c.environment, c.arguments, c.program);
     EXPECT_NE(outcome.status, 0) << c.arguments;
     EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
     EXPECT_TRUE(outcome.errors.starts_with("corvane: ")) << outcome.errors;
