@@ -128,11 +128,18 @@ void SceneDrawing::Render(Engine::Vec2i pixels) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const Engine::Camera* camera : cameras) DrawCamera(*camera, renderers);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
   target_.Resolve();
+  // What draws next, the user interface, starts from OpenGL's defaults over the whole window.
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+  glViewport(0, 0, pixels.x, pixels.y);
   glBindVertexArray(0);
+  glUseProgram(0);
+  glActiveTexture(GL_TEXTURE0);
   meshes_.Collect();
 }
 

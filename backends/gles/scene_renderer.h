@@ -24,6 +24,8 @@ class SceneRenderer {
   /// Draws every enabled camera into the bound default framebuffer of that many pixels,
   /// through a 4x multisampled framebuffer that it blits (so a read-back is smooth). Called
   /// inside `World::Draw`, so that moving bodies show where they are between physics steps.
+  /// It leaves OpenGL's state as it found it by default: no depth test, culling or blending,
+  /// and the viewport over the whole window.
   void Render(Engine::Vec2i pixels);
 
  private:

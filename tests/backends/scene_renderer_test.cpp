@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "tests/backends/gl_context.h"
 #include "tests/support/world_test.h"
@@ -174,6 +175,32 @@ TEST_F(FlatScene, DrawsLinesSpritesAndParticles) {
   EXPECT_GT(spark.r, 0.9f);
   EXPECT_LT(spark.b, 0.3f) << "soft in the middle, where it is most opaque";
   EXPECT_GT(At({2, 2.95f, 0}).b, spark.b) << "and fading out toward its edge";
+}
+
+// The route's dashes crawl by the texture's offset: a whole texture width later they look the
+// same, half of one later the gaps are where the dashes were.
+TEST_F(FlatScene, MovesDashesAlongALineByTheTextureOffset) {
+  LoadFlat(R"(, {"name": "Route", "components": {"LineRenderer": {
+      "materials": ["materials/route_dashes.json"], "positions": [[-5, 0, 0], [5, 0, 0]],
+      "style": {"startWidth": 1, "endWidth": 1, "startColor": "#202020", "endColor": "#202020",
+                "texture": "tile"}}}})");
+  auto row = [&] {
+    Draw();
+    std::vector<bool> dark;
+    for (float x = -2.5f; x <= 2.5f; x += 0.25f) dark.push_back(At({x, 0, 0}).r < 0.5f);
+    return dark;
+  };
+  Material& dashes = *The<LineRenderer>("Route").GetMaterial();
+  const std::vector<bool> start = row();
+  EXPECT_NE(std::count(start.begin(), start.end(), true), 0);
+  EXPECT_NE(std::count(start.begin(), start.end(), false), 0);
+  dashes.SetTextureOffset("_MainTex", {-1, 0});
+  EXPECT_EQ(row(), start);
+  dashes.SetTextureOffset("_MainTex", {-0.5f, 0});
+  const std::vector<bool> half = row();
+  int swapped = 0;
+  for (std::size_t i = 0; i < half.size(); ++i) swapped += half[i] != start[i] ? 1 : 0;
+  EXPECT_GT(swapped, static_cast<int>(half.size()) / 2);
 }
 
 TEST_F(FlatScene, ShowsMeshesChangedWhileRunningWithAMaterialPerSubMesh) {
