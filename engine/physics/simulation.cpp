@@ -45,18 +45,6 @@ class PairFilter final : public btOverlapFilterCallback {
   }
 };
 
-/// The damping over one physics step that matches `drag`: the speed falls by a factor of
-/// 1 / (1 + drag × step) each step.
-float Damping(float drag) {
-  const float safe = std::isfinite(drag) ? std::max(drag, 0.0f) : 0.0f;
-  const float kept = 1.0f / (1.0f + safe * Time::kPhysicsStep);
-  return std::clamp(1.0f - std::pow(kept, 1.0f / Time::kPhysicsStep), 0.0f, 1.0f);
-}
-
-btVector3 Factors(const Axes& frozen) {
-  return {frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f};
-}
-
 Vec3 ShapeScale(const Object& object) {
   const Vec3 scale = glm::abs(object.Scale());
   Vec3 safe;
@@ -389,21 +377,26 @@ void Simulation::Relayout(Body& body) {
   dynamics->updateSingleAabb(body.object.get());
 }
 
-void Simulation::ApplyFilter(Body& body) {
-  LayerMask group = 0;
-  LayerMask mask = 0;
+void Simulation::FilterOf(const Body& body, int& group, int& mask) const {
+  LayerMask groupBits = 0;
+  LayerMask maskBits = 0;
   for (const Part* part : body.parts) {
-    group |= Bit(part->Layer());
-    mask |= world.GetLayers().CollidesWith(part->Layer());
+    groupBits |= Bit(part->Layer());
+    maskBits |= world.GetLayers().CollidesWith(part->Layer());
   }
+  group = AsBulletMask(groupBits);
+  mask = AsBulletMask(maskBits);
+}
+
+void Simulation::ApplyFilter(Body& body) {
+  int group = 0;
+  int mask = 0;
+  FilterOf(body, group, mask);
   btBroadphaseProxy* proxy = body.object->getBroadphaseHandle();
   if (proxy == nullptr) return;
-  if (proxy->m_collisionFilterGroup == AsBulletMask(group) &&
-      proxy->m_collisionFilterMask == AsBulletMask(mask)) {
-    return;
-  }
+  if (proxy->m_collisionFilterGroup == group && proxy->m_collisionFilterMask == mask) return;
   dynamics->removeRigidBody(body.object.get());
-  dynamics->addRigidBody(body.object.get(), AsBulletMask(group), AsBulletMask(mask));
+  dynamics->addRigidBody(body.object.get(), group, mask);
   ApplySettings(body);
 }
 
@@ -426,83 +419,6 @@ void Simulation::Teleport(Body& body) {
   }
 }
 
-// The body's settings.
-
-void Simulation::ApplyMass(Body& body) {
-  btRigidBody& object = *body.object;
-  if (body.rigidbody->IsKinematic()) {
-    object.setMassProps(0, btVector3(0, 0, 0));
-  } else {
-    const float mass = body.rigidbody->Mass();
-    btVector3 inertia(0, 0, 0);
-    if (!body.parts.empty()) body.compound->calculateLocalInertia(mass, inertia);
-    // A body of no shape, or one scaled to almost nothing, turns like a unit cube.
-    const float smallest = mass * 1e-4f;
-    for (int i = 0; i < 3; ++i) {
-      if (!std::isfinite(inertia[i]) || inertia[i] < smallest) inertia[i] = mass / 6;
-    }
-    object.setMassProps(mass, inertia);
-  }
-  object.updateInertiaTensor();
-}
-
-void Simulation::ApplySettings(Body& body) {
-  const Rigidbody& rigidbody = *body.rigidbody;
-  btRigidBody& object = *body.object;
-  object.setDamping(Damping(rigidbody.Drag()), Damping(rigidbody.AngularDrag()));
-  object.setLinearFactor(Factors(rigidbody.FreezePosition()));
-  object.setAngularFactor(Factors(rigidbody.FreezeRotation()));
-  if (rigidbody.UsesGravity()) {
-    object.setFlags(object.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-    object.setGravity(dynamics->getGravity());
-  } else {
-    object.setFlags(object.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    object.setGravity(btVector3(0, 0, 0));
-  }
-}
-
-void Simulation::ApplyKinematic(Body& body) {
-  btRigidBody& object = *body.object;
-  if (object.getBroadphaseHandle() != nullptr) dynamics->removeRigidBody(&object);
-  const bool isKinematic = body.rigidbody->IsKinematic();
-  int flags = object.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-  if (isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-  object.setCollisionFlags(flags);
-  ApplyMass(body);
-  object.setLinearVelocity(btVector3(0, 0, 0));
-  object.setAngularVelocity(btVector3(0, 0, 0));
-  object.setInterpolationLinearVelocity(btVector3(0, 0, 0));
-  object.setInterpolationAngularVelocity(btVector3(0, 0, 0));
-  // A kinematic body may have been carried along by its parent's body without being told.
-  const Object& place = body.rigidbody->GetObject();
-  object.setWorldTransform(ToBullet(place.Position(), place.Rotation()));
-  object.setInterpolationWorldTransform(object.getWorldTransform());
-  body.previousPosition = place.Position();
-  body.previousRotation = place.Rotation();
-  object.clearForces();
-  body.movePosition.reset();
-  body.moveRotation.reset();
-  if (body.isInWorld) {
-    LayerMask group = 0;
-    LayerMask mask = 0;
-    for (const Part* part : body.parts) {
-      group |= Bit(part->Layer());
-      mask |= world.GetLayers().CollidesWith(part->Layer());
-    }
-    dynamics->addRigidBody(&object, AsBulletMask(group), AsBulletMask(mask));
-  }
-  ApplySettings(body);
-  object.forceActivationState(isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-  object.activate(true);
-}
-
-void Simulation::SetGravity(const Vec3& gravity) {
-  dynamics->setGravity(ToBullet(gravity));
-  for (const auto& body : bodies) ApplySettings(*body);
-}
-
-Vec3 Simulation::Gravity() const { return FromBullet(dynamics->getGravity()); }
-
 void Simulation::GetBounds(const Part& part, Vec3& min, Vec3& max) const {
   btVector3 low;
   btVector3 high;
@@ -517,74 +433,6 @@ void Simulation::GetBounds(const Part& part, Vec3& min, Vec3& max) const {
   }
   min = FromBullet(low);
   max = FromBullet(high);
-}
-
-// Stepping.
-
-void Simulation::Step(float seconds) {
-  Sync();
-  for (const auto& body : bodies) {
-    if (body->isInWorld) {
-      MoveKinematic(*body);
-      body->velocityBeforeStep = FromBullet(body->object->getLinearVelocity());
-    }
-  }
-  dynamics->stepSimulation(seconds, 0, seconds);
-  for (const auto& body : bodies) {
-    if (body->isInWorld) WriteBack(*body);
-  }
-  for (const auto& body : bodies) {
-    if (body->isInWorld && body->rigidbody->IsKinematic() && IsCarried(*body)) Follow(*body);
-  }
-}
-
-bool Simulation::IsCarried(const Body& body) const {
-  for (const Object* object = body.rigidbody->GetObject().Parent(); object != nullptr;
-       object = object->Parent()) {
-    const auto* carrier = object->Get<Rigidbody>();
-    if (carrier != nullptr && carrier->body_ != nullptr && carrier->body_->hasMoved) return true;
-  }
-  return false;
-}
-
-void Simulation::Follow(Body& body) {
-  const Object& object = body.rigidbody->GetObject();
-  const btTransform place = ToBullet(object.Position(), object.Rotation());
-  body.object->setWorldTransform(place);
-  body.object->setInterpolationWorldTransform(place);
-  dynamics->updateSingleAabb(body.object.get());
-  for (Part* trigger : body.triggers) {
-    if (trigger->own) PlaceOwn(*trigger);
-  }
-}
-
-void Simulation::MoveKinematic(Body& body) {
-  if (!body.rigidbody->IsKinematic() || (!body.movePosition && !body.moveRotation)) return;
-  Object& object = body.rigidbody->GetObject();
-  const Vec3 position = body.movePosition.value_or(object.Position());
-  const Quat rotation = body.moveRotation.value_or(object.Rotation());
-  body.movePosition.reset();
-  body.moveRotation.reset();
-  // Only the world transform moves: the step takes the body's velocity from the way it went.
-  body.object->setWorldTransform(ToBullet(position, rotation));
-  object.SetSimulatedPlace(position, rotation);
-  dynamics->updateSingleAabb(body.object.get());
-  for (Part* trigger : body.triggers) {
-    if (trigger->own) PlaceOwn(*trigger);
-  }
-}
-
-void Simulation::WriteBack(Body& body) {
-  Object& object = body.rigidbody->GetObject();
-  body.previousPosition = object.Position();
-  body.previousRotation = object.Rotation();
-  body.hasMoved = !body.rigidbody->IsKinematic() && body.object->isActive();
-  if (!body.hasMoved) return;
-  const btTransform& place = body.object->getWorldTransform();
-  object.SetSimulatedPlace(FromBullet(place.getOrigin()), FromBullet(place.getRotation()));
-  for (Part* trigger : body.triggers) {
-    if (trigger->own) PlaceOwn(*trigger);
-  }
 }
 
 }  // namespace Engine::PhysicsDetail

@@ -181,6 +181,8 @@ struct Simulation {
   void Rebuild(Body& body);
   void Relayout(Body& body);
   void Teleport(Body& body);
+  /// The Bullet filter of a body: the layers of its colliders, and those they meet.
+  void FilterOf(const Body& body, int& group, int& mask) const;
   void ApplyFilter(Body& body);
   void MoveKinematic(Body& body);
   void WriteBack(Body& body);

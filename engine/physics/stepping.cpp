@@ -1,0 +1,81 @@
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/simulation.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace Engine::PhysicsDetail {
+
+void Simulation::Step(float seconds) {
+  Sync();
+  for (const auto& body : bodies) {
+    if (body->isInWorld) {
+      MoveKinematic(*body);
+      body->velocityBeforeStep = FromBullet(body->object->getLinearVelocity());
+    }
+  }
+  dynamics->stepSimulation(seconds, 0, seconds);
+  for (const auto& body : bodies) {
+    if (body->isInWorld) WriteBack(*body);
+  }
+  for (const auto& body : bodies) {
+    if (body->isInWorld && body->rigidbody->IsKinematic() && IsCarried(*body)) Follow(*body);
+  }
+}
+
+bool Simulation::IsCarried(const Body& body) const {
+  for (const Object* object = body.rigidbody->GetObject().Parent(); object != nullptr;
+       object = object->Parent()) {
+    const auto* carrier = object->Get<Rigidbody>();
+    if (carrier != nullptr && carrier->body_ != nullptr && carrier->body_->hasMoved) return true;
+  }
+  return false;
+}
+
+void Simulation::Follow(Body& body) {
+  const Object& object = body.rigidbody->GetObject();
+  const btTransform place = ToBullet(object.Position(), object.Rotation());
+  body.object->setWorldTransform(place);
+  body.object->setInterpolationWorldTransform(place);
+  dynamics->updateSingleAabb(body.object.get());
+  for (Part* trigger : body.triggers) {
+    if (trigger->own) PlaceOwn(*trigger);
+  }
+}
+
+void Simulation::MoveKinematic(Body& body) {
+  if (!body.rigidbody->IsKinematic() || (!body.movePosition && !body.moveRotation)) return;
+  Object& object = body.rigidbody->GetObject();
+  const Vec3 position = body.movePosition.value_or(object.Position());
+  const Quat rotation = body.moveRotation.value_or(object.Rotation());
+  body.movePosition.reset();
+  body.moveRotation.reset();
+  // Only the world transform moves: the step takes the body's velocity from the way it went.
+  body.object->setWorldTransform(ToBullet(position, rotation));
+  object.SetSimulatedPlace(position, rotation);
+  dynamics->updateSingleAabb(body.object.get());
+  for (Part* trigger : body.triggers) {
+    if (trigger->own) PlaceOwn(*trigger);
+  }
+}
+
+void Simulation::WriteBack(Body& body) {
+  Object& object = body.rigidbody->GetObject();
+  body.previousPosition = object.Position();
+  body.previousRotation = object.Rotation();
+  body.hasMoved = !body.rigidbody->IsKinematic() && body.object->isActive();
+  if (!body.hasMoved) return;
+  const btTransform& place = body.object->getWorldTransform();
+  object.SetSimulatedPlace(FromBullet(place.getOrigin()), FromBullet(place.getRotation()));
+  for (Part* trigger : body.triggers) {
+    if (trigger->own) PlaceOwn(*trigger);
+  }
+}
+
+}  // namespace Engine::PhysicsDetail
