@@ -27,6 +27,8 @@ using Engine::Vec3;
 /// Glyphs are rendered at whole pixel sizes within these.
 constexpr int kSmallestPixels = 4;
 constexpr int kLargestPixels = 320;
+/// The steps of glyph sizes on world canvases, in pixels.
+constexpr int kWorldStep = 4;
 
 struct GlyphQuad {
   const AtlasGlyph* glyph;
@@ -120,6 +122,14 @@ class UiDrawing {
     return glm::length(Vec2(b - a));
   }
 
+  /// The size to render a glyph at. Text in the world changes size as it moves, so there sizes
+  /// go in steps, which keeps the atlas from filling with near twins.
+  int PixelSize(float exact) const {
+    int size = static_cast<int>(std::lround(exact));
+    if (camera_ != nullptr) size = (size + kWorldStep / 2) / kWorldStep * kWorldStep;
+    return std::clamp(size, kSmallestPixels, kLargestPixels);
+  }
+
   void DrawLabel(const Engine::Label& label) {
     if (atlas_ == nullptr) return;
     const float alpha = Engine::GroupStateOf(label.GetObject()).alpha;
@@ -138,8 +148,7 @@ class UiDrawing {
       const int outlineTenths =
           static_cast<int>(std::lround(label.OutlineWidth() * pixelsPerUnit * 10));
       for (const Engine::PlacedGlyph& glyph : layout.glyphs) {
-        const int size = std::clamp(static_cast<int>(std::lround(glyph.style.size * pixelsPerUnit)),
-                                    kSmallestPixels, kLargestPixels);
+        const int size = PixelSize(glyph.style.size * pixelsPerUnit);
         const float unitsPerPixel = glyph.style.size / static_cast<float>(size);
         Engine::Color color = glyph.style.color * tint;
         color.a *= alpha;

@@ -1,7 +1,9 @@
 #include "engine/ui/ui_tweens.h"
 
+#include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -10,7 +12,7 @@ Tween TweenAnchoredPosition(Component& owner, RectTransform& rect, const Vec2& e
                             float duration) {
   Handle<RectTransform> target = &rect;
   return TweenProperty(
-      owner, &rect, [target] { return target->AnchoredPosition(); },
+      owner, &rect.GetObject(), [target] { return target->AnchoredPosition(); },
       [target](const Vec2& value) { target->SetAnchoredPosition(value); }, end, duration);
 }
 
@@ -35,6 +37,13 @@ Tween TweenColor(Component& owner, Graphic& graphic, const Color& end, float dur
       owner, &graphic, [target] { return target->GetColor().ToVec4(); },
       [target](const Vec4& value) { target->SetColor(Color::FromVec4(value)); }, end.ToVec4(),
       duration);
+}
+
+Tween TweenFillAmount(Component& owner, Image& image, float end, float duration) {
+  Handle<Image> target = &image;
+  return TweenProperty(
+      owner, &image, [target] { return target->FillAmount(); },
+      [target](float value) { target->SetFillAmount(value); }, end, duration);
 }
 
 }  // namespace Engine

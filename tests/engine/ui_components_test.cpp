@@ -94,6 +94,26 @@ TEST_F(UiComponents, AnElementTweensFromAnOffsetBackToItsPlace) {
   EXPECT_FLOAT_EQ(group.Alpha(), 1);
   Run(1.1f);
   EXPECT_EQ(panel.AnchoredPosition(), Vec2(0, 50));
+
+  // Killing the tweens of the object stops a move of its anchored position, as a pool does.
+  TweenAnchoredPosition(panel, panel, {0, 0}, 1);
+  Step();
+  KillTweensOf(GetWorld(), Named("Panel"));
+  const Vec2 stopped = panel.AnchoredPosition();
+  Run(1);
+  EXPECT_EQ(panel.AnchoredPosition(), stopped);
+}
+
+TEST_F(UiComponents, AClockRingFillsFromWhereItStands) {
+  LoadObjects(R"([{"name": "Screen", "components": {"Canvas": {}}, "children": [
+    {"name": "Ring", "components": {"RectTransform": {}, "Image": {"type": "Filled"}}}]}])");
+  auto& ring = The<Image>("Ring");
+  ring.SetFillAmount(0.25f);
+  TweenFillAmount(ring, ring, 1, 6).Eased(Ease::Linear);
+  Run(3);
+  EXPECT_NEAR(ring.FillAmount(), 0.625f, 0.01f);
+  Run(3.1f);
+  EXPECT_EQ(ring.FillAmount(), 1);
 }
 
 }  // namespace
