@@ -176,6 +176,27 @@ TEST_F(PhysicsBody, CollidersOnChildObjectsMakeOneBody) {
   EXPECT_NEAR(bounds.max.y, 1.75f, 0.06f);
 }
 
+TEST_F(PhysicsBody, ARunRepeatsExactly) {
+  const auto run = [&] {
+    std::string pile;
+    for (int i = 0; i < 12; ++i) {
+      pile += fmt::format(R"(, {{"name": "B{}", "position": [{}, {}, {}], "rotation": [0, {}, 0],
+                                 "components": {{"Rigidbody": {{}}, "BoxCollider": {{}}}}}})",
+                          i, (i % 3) * 0.4f, 1 + i * 1.1f, (i % 2) * 0.3f, i * 17);
+    }
+    LoadOnGround(pile.substr(2));
+    Run(3);
+    std::vector<Vec3> places;
+    for (int i = 0; i < 12; ++i) places.push_back(Named(fmt::format("B{}", i)).Position());
+    DropWorld();
+    return places;
+  };
+  const std::vector<Vec3> first = run();
+  EXPECT_EQ(run(), first);
+  // The pile did tumble: the boxes are not all where they were dropped.
+  EXPECT_LT(first[11].y, 5);
+}
+
 TEST_F(PhysicsBody, SettingsFromDataAreChecked) {
   EXPECT_NE(ErrorFrom([&] {
               LoadObjects(R"([{"name": "Bad", "components": {"Rigidbody": {"mass": 0}}}])");
