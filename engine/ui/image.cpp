@@ -7,6 +7,12 @@
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
+namespace {
+
+/// A sprite of this many pixels per unit keeps its borders at one canvas unit per pixel.
+constexpr float kReferencePixelsPerUnit = 100;
+
+}  // namespace
 
 void Image::DeclareFields(Fields& fields) {
   Graphic::DeclareFields(fields);
@@ -28,7 +34,8 @@ ImageShape Image::Shape() const {
     const Vec4 uv = sprite_->UvRect();
     shape.uv = {{uv.x, uv.y}, {uv.x + uv.z, uv.y + uv.w}};
     const Vec4 pixels = sprite_->PixelRect();
-    shape.borders = sprite_->borders * borderScale_;
+    shape.borders =
+        sprite_->borders * (kReferencePixelsPerUnit / sprite_->pixelsPerUnit) * borderScale_;
     if (pixels.z > 0 && pixels.w > 0) {
       shape.uvBorders = sprite_->borders / Vec4(pixels.z, pixels.w, pixels.z, pixels.w);
     }

@@ -38,7 +38,7 @@ class Image final : public Graphic {
   FillOrigin fillOrigin_ = FillOrigin::Bottom;
   bool fillClockwise_ = true;
   float fillAmount_ = 1;
-  /// Canvas units per pixel of the sprite's borders.
+  /// Scales the sprite's borders, which are a canvas unit per pixel at 100 pixels per unit.
   float borderScale_ = 1;
 };
 

@@ -38,8 +38,9 @@ TEST_F(UiComponents, AnImageTakesItsSpritesBordersAndPlace) {
     {"name": "Clock", "components": {"RectTransform": {"sizeDelta": [100, 100]},
       "Image": {"sprite": "sprites/ui/ring.svg", "type": "Filled", "fillAmount": 0.25}}}]}])");
   const ImageShape sliced = The<Image>("Button").Shape();
+  // Drawn at twice the density, its 80 pixel borders are 40 canvas units.
   EXPECT_EQ(sliced.borders, Vec4(40));
-  EXPECT_NEAR(sliced.uvBorders.x, 40.0f / 96, 1e-5f);
+  EXPECT_NEAR(sliced.uvBorders.x, 80.0f / 192, 1e-5f);
   EXPECT_NEAR(The<Image>("Button").Mesh().Area(), 30000, 1e-2f);
   auto& clock = The<Image>("Clock");
   EXPECT_NEAR(clock.Mesh().Area(), 2500, 1e-2f);
