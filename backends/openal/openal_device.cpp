@@ -244,7 +244,10 @@ void OpenAlDevice::Start(Engine::VoiceId voice,
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, static_cast<ALint>(state_->BufferOf(clip)));
   State::Apply(source, settings);
-  alSourcef(source, AL_SEC_OFFSET, offset);
+  // An offset at or past the end would be refused, and the clip would start from the top.
+  const float last =
+      static_cast<float>(clip->FrameCount() - 1) / static_cast<float>(clip->SampleRate());
+  alSourcef(source, AL_SEC_OFFSET, std::clamp(offset, 0.0f, std::max(last, 0.0f)));
   alSourcePlay(source);
 }
 

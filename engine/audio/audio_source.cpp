@@ -101,10 +101,21 @@ bool AudioSource::IsPlaying() const { return main_.isPlaying || !oneShots_.empty
 
 void AudioSource::SetTime(float seconds) {
   if (!main_.isPlaying) return;
-  main_.time = std::clamp(seconds, 0.0f, main_.clip->Length());
+  const float length = main_.clip->Length();
+  if (seconds >= length - static_cast<float>(Time::kTolerance)) {
+    if (!loop) {
+      // At the end there is nothing left to hear.
+      StopVoice(main_);
+      main_.time = 0;
+      return;
+    }
+    seconds = std::fmod(seconds, length);
+  }
+  main_.time = std::max(seconds, 0.0f);
   // The device cannot seek a voice: it starts it again from the new place.
+  if (!main_.isDue) System().Device().Stop(main_.id);
+  main_.id = System().NewVoice();
   main_.isDue = true;
-  if (main_.isHeld) System().Device().Stop(main_.id);
   main_.isHeld = false;
 }
 

@@ -71,7 +71,8 @@ class AudioSource final : public Component {
   bool IsPaused() const { return isPaused_; }
   /// Where `clip` has got to, in seconds of the clip; 0 when it is not playing.
   float Time() const { return main_.time; }
-  /// Moves `clip` that plays or is paused to that place. `Play` always starts from the start.
+  /// Moves `clip` that plays or is paused to that place; at or past its end, a clip that does not
+  /// loop stops, and one that loops goes round. `Play` always starts from the start.
   void SetTime(float seconds);
 
   /// For the audio system: moves time on by `seconds` of unscaled time and tells the device.

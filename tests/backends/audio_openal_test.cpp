@@ -161,6 +161,16 @@ TEST_F(OpenAlTest, StopSilencesAndPauseHolds) {
   EXPECT_LT(Energy(Hear(0.05f)), 1e-6f);
 }
 
+TEST_F(OpenAlTest, SeekingToTheEndPlaysNothingMore) {
+  AudioSource& source = Speaker();
+  source.clip = Noise(0.5f);
+  source.Play();
+  Hear(0.05f);
+  source.SetTime(0.5f);
+  EXPECT_LT(Energy(Hear(0.2f)), 1e-3f);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST_F(OpenAlTest, MoreVoicesThanSourcesWarnOnceAndFreedSourcesPlayAgain) {
   LoadObjects(R"([{"name": "Ears", "components": {"AudioListener": {}}}])");
   std::vector<Handle<AudioSource>> sources;

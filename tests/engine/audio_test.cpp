@@ -325,6 +325,24 @@ TEST_F(AudioDeviceTest, PauseStopAndRestartReachTheDevice) {
                                                     "start tone", "stopped"}));
 }
 
+TEST_F(AudioDeviceTest, SeekingStartsTheVoiceAgainAtTheNewPlace) {
+  AudioSource& source = Source();
+  source.clip = Tone(2);
+  source.Play();
+  Step();
+  source.SetTime(1.5f);
+  Step();
+  EXPECT_FLOAT_EQ(device.Live().offset, 1.5f);
+  EXPECT_EQ(FramesUntilSilent(source), 30);
+
+  source.Play();
+  Step();
+  source.SetTime(2);  // The end.
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"start tone", "stopped", "start tone",
+                                                    "released", "start tone", "stopped"}));
+}
+
 TEST_F(AudioDeviceTest, SpatialSoundFadesWithTheListenersDistance) {
   AudioSource& source = Source(
       R"(, "spatialBlend": 1, "rolloff": "linear", "minDistance": 2, "maxDistance": 10, "loop": true)");
