@@ -6,6 +6,7 @@ in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
 in vec4 v_shadow;
+in float v_height;
 
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
@@ -21,6 +22,7 @@ uniform float u_receiveShadows;
 out vec4 fragColor;
 
 #include "snow.glsl"
+#include "foliage.glsl"
 
 // How lit the point is by the sun, 0 in full shadow: four lookups, each of which the hardware
 // already blends between its neighbours, give soft edges at a small cost.
@@ -40,7 +42,7 @@ void main() {
   vec3 normal = normalize(v_normal);
   if (!gl_FrontFacing) normal = -normal;
   vec4 base = v_color * _Color * texture(_MainTex, v_uv);
-  vec3 albedo = Snowed(base.rgb, normal);
+  vec3 albedo = Snowed(Foliage(base.rgb, v_world, v_height), normal);
 
   float facing = max(dot(normal, -u_sunDir), 0.0);
   float shade = u_shadowStrength * u_receiveShadows;

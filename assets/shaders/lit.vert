@@ -21,6 +21,8 @@ out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
 out vec4 v_shadow;
+/// Height above the object's origin, in the object's units, for the shade at the foot of trees.
+out float v_height;
 
 #include "wind.glsl"
 
@@ -29,6 +31,7 @@ void main() {
   world.xyz += Sway(world.xyz, a_position.y, u_time);
   v_normal = normalize(u_normalMatrix * a_normal);
   v_world = world.xyz;
+  v_height = a_position.y;
   v_color = a_color;
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   // Moving the looked-up point out along the normal keeps lit faces from shadowing themselves.

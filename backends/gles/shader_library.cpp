@@ -135,9 +135,9 @@ void ShaderProgram::Apply(const std::vector<Uniform>& uniforms, const Engine::Sh
   for (const Uniform& uniform : uniforms) {
     if (IsSampler(uniform.type)) {
       const auto found = values.textures.find(uniform.name);
+      glActiveTexture(GL_TEXTURE0 + unit);
       const GlTexture& texture =
           found != values.textures.end() ? textures.Get(found->second) : textures.White();
-      glActiveTexture(GL_TEXTURE0 + unit);
       glBindTexture(GL_TEXTURE_2D, texture.id);
       glUniform1i(uniform.location, unit++);
     } else if (uniform.type == GL_FLOAT) {

@@ -15,6 +15,9 @@ namespace Backends {
 namespace {
 
 GlTexture Upload(Engine::Vec2i size, const std::uint8_t* rgba, bool repeat, bool smooth) {
+  // Making a texture leaves whatever is bound to the active unit bound.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   GlTexture texture{0, size};
   glGenTextures(1, &texture.id);
   glBindTexture(GL_TEXTURE_2D, texture.id);
@@ -31,6 +34,7 @@ GlTexture Upload(Engine::Vec2i size, const std::uint8_t* rgba, bool repeat, bool
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   }
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   return texture;
 }
 

@@ -122,6 +122,32 @@ TEST_F(Look, TreesSwayWithTheGlobalWindAndStandStillWithout) {
   EXPECT_GT(Differences(first, Draw()), 40) << "the crown has moved";
 }
 
+TEST_F(Look, TreesDarkenAtTheFootAndTakeTheNoiseTint) {
+  GetWorld().GetAssets().Provide("materials/test_meadow.json", R"({})");
+  LoadWith(Thing("Pine", "meshes/tree_pine.json", "materials/foliage.json", {0, 0, 0}, 0, 2));
+  const Vec3 foot{0, 0.3f, -0.36f}, crown{0, 4.6f, -0.7f};
+  const std::vector<std::uint8_t> plain = Draw();
+  GetGraphics().SetGlobalFloat("AG_TreesAO", 1);
+  const std::vector<std::uint8_t> shaded = Draw();
+  EXPECT_LT(At(shaded, foot).r, At(plain, foot).r * 0.9f);
+  EXPECT_NEAR(At(shaded, crown).g, At(plain, crown).g, 0.02) << "high up, hardly any shade";
+
+  // Black and white halves, a unit each at a tiling of 50.
+  std::vector<std::uint8_t> halves;
+  for (int i = 0; i < 4; ++i) {
+    for (int channel = 0; channel < 4; ++channel) halves.push_back(i % 2 == 0 ? 0 : 255);
+  }
+  auto noise = Texture::FromPixels({2, 2}, std::move(halves));
+  noise->smooth = false;
+  noise->repeat = true;
+  GetGraphics().SetGlobalTexture("AG_TintNoiseTexture", noise);
+  GetGraphics().SetGlobalFloat("AG_TintNoiseTile", 50);
+  GetGraphics().SetGlobalFloat("AG_TintNoiseContrast", 1);
+  EXPECT_EQ(Differences(shaded, Draw()), 0) << "the tint is off";
+  GetGraphics().SetGlobalFloat("AG_TintToggle", 1);
+  EXPECT_GT(Differences(shaded, Draw()), 100);
+}
+
 TEST_F(Look, SnowSettlesOnWhatFacesUp) {
   GetWorld().GetAssets().Provide("materials/test_meadow.json", R"({})");
   LoadWith(Thing("Crate", "meshes/crate.json", "materials/prop.json", {0, 0, 0}, 0, 3));
