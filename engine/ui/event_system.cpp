@@ -108,8 +108,9 @@ void EventSystem::DispatchInput() {
     pressed->Drag(point);
   }
   if (input.TouchEnded() && pressed != nullptr) {
-    const Graphic* hit = Raycast(input.TouchPosition());
     pressed_ = nullptr;
+    pressed->Lift();
+    const Graphic* hit = Raycast(input.TouchPosition());
     pressed->Release(hit != nullptr && ControlOf(*hit) == pressed);
   }
 }

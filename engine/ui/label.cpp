@@ -38,7 +38,8 @@ const TextLayout& Label::Layout() const {
           fonts.Version()};
   if (laidOutFor_ == key) return layout_;
 
-  const TextSettings settings{key.rect, alignment_, wraps_, lineSpacing_};
+  // With no rectangle there is no width to wrap at: the text stays on its lines, around the pivot.
+  const TextSettings settings{key.rect, alignment_, wraps_ && rect != nullptr, lineSpacing_};
   TextStyle base{color_, fontSize_, false};
   std::vector<TextItem> items = ParseRichText(text_, base, richText_);
   layout_ = LayOutText(items, fonts.Metrics(), settings);

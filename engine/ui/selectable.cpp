@@ -1,5 +1,7 @@
 #include "engine/ui/selectable.h"
 
+#include <utility>
+
 #include "engine/data/codecs.h"
 #include "engine/ui/canvas_group.h"
 
@@ -33,10 +35,16 @@ void Selectable::Drag(const Vec3& point) {
   if (isPressed_) HandleDrag(point);
 }
 
-void Selectable::Release(bool isClick) {
+void Selectable::Lift() {
   if (!isPressed_) return;
   isPressed_ = false;
+  isLifted_ = true;
   HandleLookChanged();
+}
+
+void Selectable::Release(bool isClick) {
+  Lift();
+  if (!std::exchange(isLifted_, false)) return;
   HandleRelease(isClick);
 }
 

@@ -25,6 +25,9 @@ class Selectable : public Component {
 
   void Press(const Vec3& point);
   void Drag(const Vec3& point);
+  /// Drops the pressed look as the touch lifts, so that where it lifted is judged against the
+  /// control at rest: a button shrunk by its press still takes a touch near its edge.
+  void Lift();
   /// `isClick` when the touch lifts over the control it pressed.
   void Release(bool isClick);
 
@@ -39,6 +42,7 @@ class Selectable : public Component {
 
  private:
   bool isPressed_ = false;
+  bool isLifted_ = false;  ///< Between `Lift` and `Release`.
 };
 
 /// A call that code adds to a control, which ends with its owner.

@@ -65,6 +65,12 @@ TEST_F(UiComponents, ALabelLaysOutAgainWhenItChanges) {
   const float width = label.Layout().bounds.Size().x;
   label.SetFontSize(72);
   EXPECT_GT(label.Layout().bounds.Size().x, width * 1.9f);
+
+  // A label with no rectangle of its own keeps its words on one line, centred on its object.
+  Object& floating = GetWorld().CreateObject("Floating", &Named("Screen"));
+  auto& plain = floating.Add<Label>([](Label& label) { label.SetText("+25 coins"); });
+  EXPECT_EQ(plain.Layout().lineCount, 1);
+  EXPECT_NEAR(plain.Layout().bounds.Center().x, 0, 1e-3f);
 }
 
 TEST_F(UiComponents, ALabelThatShrinksToFitStaysInsideItsRectangle) {

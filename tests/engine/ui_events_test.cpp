@@ -127,6 +127,9 @@ TEST_F(UiEvents, OnlyATouchThatLiftsOverItsButtonClicks) {
   EXPECT_EQ(Total(), 0);
   Tap(kCenter, kCenter + Vec2(90, 0));  // Still inside.
   EXPECT_EQ(Total(), 10);
+  // Near the edge: inside the button at rest, though outside it while it shows itself pressed.
+  Tap(kCenter + Vec2(97, 0), kCenter + Vec2(97, 0));
+  EXPECT_EQ(Total(), 20);
 }
 
 TEST_F(UiEvents, AButtonThatCannotBeUsedIgnoresTouches) {
