@@ -6,7 +6,7 @@ SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp
 # $(call build,<preset>[,<target>])
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
 
-.PHONY: play build test test-sanitize format check-format clean
+.PHONY: play build test test-sanitize fuzz format check-format clean
 
 play: build
 	build/release/corvane $(ARGS)
@@ -24,6 +24,15 @@ test-sanitize:
 	@scripts/install-packages play test
 	$(call build,sanitize)
 	ctest --preset sanitize -j $(JOBS)
+
+# Runs the saved-data reader on a million inputs grown from the two sample files.
+FUZZ_RUNS ?= 1000000
+fuzz:
+	@scripts/install-packages play fuzz
+	$(call build,fuzz,data_main_stream_fuzz)
+	@corpus=$$(mktemp -d) && cp tests/services/fixtures/*.bin "$$corpus" && \
+	  build/fuzz/tests/fuzz/data_main_stream_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 "$$corpus"; \
+	  status=$$?; rm -rf "$$corpus"; exit $$status
 
 format:
 	@scripts/install-packages format

@@ -13,6 +13,14 @@ if(CORVANE_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
+# Everything is instrumented for the fuzzer; only the fuzz targets link its driver. Coroutines
+# trip clang's function sanitizer, which the fuzz targets do not need.
+if(CORVANE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The test programs link several times faster with mold.
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER AND NOT CMAKE_CROSSCOMPILING)
