@@ -1,0 +1,165 @@
+#include "game/units/agent_mm.h"
+
+#include <limits>
+
+#include "engine/data/codecs.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
+#include "engine/tween/object_tweens.h"
+#include "game/flow/game_manager.h"
+#include "game/units/agent.h"
+
+namespace Battle {
+
+namespace {
+
+constexpr float kNone = std::numeric_limits<float>::max();
+
+enum class Measure { Bottom, Middle };
+
+/// The search that the three queries share: the squared distance found, or `kNone`.
+float Closest(const std::vector<Handle<Agent>>& list, Vec3 fromPoint, Handle<Agent>& agentFind,
+              float maxDisDis, Measure measure, bool skipSpent) {
+  float best = kNone;
+  for (const Handle<Agent>& agent : list) {
+    if (!agent) continue;
+    if (skipSpent && agent->healthFuture <= 0) continue;
+    const Vec3 at =
+        measure == Measure::Bottom ? agent->Get_posCenter_Bottom() : agent->Get_posCenter_midle();
+    const float d = LengthSquared(at - fromPoint);
+    // Inclusive both ways: a unit right at the limit counts, and of equals the later one wins.
+    if (d > maxDisDis || d > best) continue;
+    agentFind = agent;
+    best = d;
+  }
+  return best;
+}
+
+void RemoveFrom(std::vector<Handle<Agent>>& list, const Agent& agent) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->Get() == &agent) {
+      list.erase(it);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void AgentMM::DeclareFields(Fields& fields) {
+  fields.Inject("gameManager", gameManager);
+  fields.Inject("poolManager", poolManager);
+  fields.Inject("diContainer", diContainer);
+  fields.Data("agentsPL", agentsPL);
+}
+
+void AgentMM::Init() {
+  ListAgentEnemy.clear();
+  ListAgentPL.clear();
+  for (const Handle<Agent>& agent : GetWorld().FindAll<Agent>()) {
+    if (agent->tipeAgent == TipeAgent::not_) continue;
+    (agent->tipeAgent == TipeAgent::enemy ? ListAgentEnemy : ListAgentPL).push_back(agent);
+    agent->Init();
+  }
+}
+
+void AgentMM::AddNewAgent(Agent& agent) {
+  if (agent.tipeAgent == TipeAgent::pl) ListAgentPL.emplace_back(&agent);
+  if (agent.tipeAgent == TipeAgent::enemy) ListAgentEnemy.emplace_back(&agent);
+  agent.Init();
+}
+
+void AgentMM::GoGoGo() {
+  // Copies, since a release may already end the level and change the lists.
+  for (const Handle<Agent>& agent : std::vector(ListAgentPL))
+    if (agent) agent->GoGoGo();
+  for (const Handle<Agent>& agent : std::vector(ListAgentEnemy))
+    if (agent) agent->GoGoGo();
+}
+
+Agent* AgentMM::CloneAgentPL(Agent& agentOld, TypeArm typeArm, Vec3 posMir) {
+  if (!agentOld.isPl) return nullptr;
+  const Agent* original = nullptr;
+  for (const Handle<Agent>& candidate : agentsPL)
+    if (candidate && candidate->typeArm == typeArm) original = candidate.Get();
+  if (original == nullptr)
+    throw std::out_of_range(
+        fmt::format("{}: no player template of {}", Describe(), NameOf(typeArm)));
+
+  Placement placement;
+  placement.position = posMir;
+  placement.rotation = agentOld.GetObject().Rotation();
+  Object& copy = diContainer->Instantiate(original->GetObject(), placement);
+  Agent& agent = copy.Require<Agent>();
+  ListAgentPL.emplace_back(&agent);
+  agent.Init();
+  agent.GoGoGo();
+  agent.health = agent.healthFuture = agentOld.health;
+
+  Handle<Rigidbody> body = agent.rigidbodyAgent;
+  if (body) body->SetKinematic(true);
+  copy.SetLocalScale(Vec3(0));
+  TweenScale(*this, copy, Vec3(1), 1).Eased(Ease::OutElastic).OnComplete([body] {
+    if (body) body->SetKinematic(false);
+  });
+  return &agent;
+}
+
+void AgentMM::Die_Agent(Agent& agent) {
+  if (agent.tipeAgent == TipeAgent::enemy) {
+    RemoveFrom(ListAgentEnemy, agent);
+    OnAgentEnemyDie.Raise();
+  }
+  if (agent.tipeAgent == TipeAgent::pl) RemoveFrom(ListAgentPL, agent);
+  // A death that empties both lists loses: `Lost` ends play before `Win` is tried.
+  if (ListAgentPL.empty()) gameManager->Lost();
+  if (ListAgentEnemy.empty()) gameManager->Win();
+}
+
+void AgentMM::Get_AllAgent(std::vector<Handle<Agent>>& list) const {
+  list.clear();
+  list.insert(list.end(), ListAgentEnemy.begin(), ListAgentEnemy.end());
+  list.insert(list.end(), ListAgentPL.begin(), ListAgentPL.end());
+}
+
+void AgentMM::Get_AgentsPL(std::vector<Handle<Agent>>& list) const {
+  list.assign(ListAgentPL.begin(), ListAgentPL.end());
+}
+
+void AgentMM::ON_AllEnemyPodsvetRed() {
+  for (const Handle<Agent>& enemy : ListAgentEnemy) {
+    if (!enemy) continue;
+    Object& mark =
+        poolManager->Get_element(TypePool::podsvetRed, enemy->Get_posCenter_Bottom() + kUp * 0.1f);
+    GOB_AllEnemyPodsvetRed.emplace_back(&mark);
+    mark.SetParent(&enemy->GetObject(), Keep::WorldPose);
+    mark.SetLocalRotation(kNoRotation);
+  }
+}
+
+void AgentMM::OFF_AllEnemyPodsvetRed() {
+  for (const Handle<Object>& mark : GOB_AllEnemyPodsvetRed)
+    if (mark) poolManager->DoHide(*mark);
+  GOB_AllEnemyPodsvetRed.clear();
+}
+
+float AgentMM::Get_AGENTClose(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
+                              float maxDisDis) const {
+  const float best = Closest(isFind_PL ? ListAgentPL : ListAgentEnemy, fromPoint, agentFind,
+                             maxDisDis, Measure::Bottom, false);
+  return best == kNone ? kNone : std::sqrt(best);
+}
+
+bool AgentMM::Get_AGENTClose_bool(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
+                                  float maxDisDis) const {
+  return Closest(isFind_PL ? ListAgentPL : ListAgentEnemy, fromPoint, agentFind, maxDisDis,
+                 Measure::Middle, false) != kNone;
+}
+
+bool AgentMM::Get_AGENTClose_bool_Future(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
+                                         float maxDisDis) const {
+  return Closest(isFind_PL ? ListAgentPL : ListAgentEnemy, fromPoint, agentFind, maxDisDis,
+                 Measure::Middle, true) != kNone;
+}
+
+}  // namespace Battle
