@@ -116,8 +116,15 @@ void SceneDrawing::Render(Engine::Vec2i pixels) {
   hasShadow_ = sun != nullptr && main != nullptr && sun->shadows == Engine::Shadows::Soft &&
                FitShadow(*sun, *main);
   if (hasShadow_) {
-    DrawShadows(renderers);
-  } else {
+    try {
+      DrawShadows(renderers);
+    } catch (const std::exception& error) {
+      // A shadow map the card cannot make leaves the picture without shadows, not without a frame.
+      world_.Report("shadows", error);
+      hasShadow_ = false;
+    }
+  }
+  if (!hasShadow_) {
     // The lit shader always samples a shadow map: a tiny clear one darkens nothing.
     shadowMap_.Bind(16);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -128,9 +135,10 @@ void SceneDrawing::Render(Engine::Vec2i pixels) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const Engine::Camera* camera : cameras) DrawCamera(*camera, renderers);
+  // The scissor would cut the resolve down to the last camera's rectangle.
+  glDisable(GL_SCISSOR_TEST);
   target_.Resolve();
   // What draws next, the user interface, starts from OpenGL's defaults over the whole window.
-  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);

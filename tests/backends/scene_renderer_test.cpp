@@ -134,6 +134,26 @@ class FlatScene : public SceneRendering {
   }
 };
 
+TEST_F(FlatScene, DrawsLaterCamerasOverTheirPartOfTheScreen) {
+  Provide("materials/test_red.json", R"({"shader": "unlit", "colors": {"_Color": "#ff0000"}})");
+  Provide("materials/test_blue.json", R"({"shader": "unlit", "colors": {"_Color": "#0000ff"}})");
+  LoadFlat(R"(,
+    {"name": "Inset", "position": [100, 0, -10], "components": {"Camera": {"depth": 1,
+        "orthographic": true, "orthographicSize": 1, "clear": "depth",
+        "viewport": [0.5, 0.5, 0.5, 0.5]}}},
+    {"name": "Red", "scale": 20, "components": {"MeshFilter": {"mesh": "meshes/quad.json"},
+        "MeshRenderer": {"materials": ["materials/test_red.json"]}}},
+    {"name": "Blue", "position": [100, 0, 0], "scale": 0.5,
+     "components": {"MeshFilter": {"mesh": "meshes/quad.json"},
+                    "MeshRenderer": {"materials": ["materials/test_blue.json"]}}})");
+  Draw();
+  const Vec2 size(kPixels);
+  auto pixel = [&](float x, float y) { return context_.PixelAt(pixels_, Vec2(x, y) * size); };
+  EXPECT_GT(pixel(0.25f, 0.25f).r, 0.95f) << "the main camera's picture";
+  EXPECT_GT(pixel(0.75f, 0.75f).b, 0.95f) << "the inset's object, in its middle";
+  EXPECT_GT(pixel(0.55f, 0.55f).r, 0.95f) << "the inset keeps the picture it does not cover";
+}
+
 TEST_F(FlatScene, BlendsTransparentThingsOverWhatIsBehind) {
   Provide("materials/test_glass.json",
           R"({"shader": "unlit", "blend": "transparent", "colors": {"_Color": [1, 0, 0, 0.5]}})");
