@@ -1,5 +1,6 @@
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/physics/bullet_math.h"
@@ -171,8 +172,14 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a,
 }
 
 void Simulation::Report() {
-  std::map<std::uint64_t, const Part*> bySerial;
-  for (const auto& part : parts) bySerial.emplace(part->serial, part.get());
+  // Parts join with ever larger serials, so the list is in the order of its serials.
+  const auto bySerial = [&](std::uint64_t serial) -> const Part* {
+    const auto found = std::lower_bound(parts.begin(), parts.end(), serial,
+                                        [](const std::unique_ptr<Part>& part, std::uint64_t value) {
+                                          return part->serial < value;
+                                        });
+    return found != parts.end() && (*found)->serial == serial ? found->get() : nullptr;
+  };
 
   // Triggers: each looks for itself, which also finds sleeping and kinematic bodies.
   std::set<Pair> overlapping;
@@ -184,15 +191,14 @@ void Simulation::Report() {
   std::vector<TriggerEvent> triggerEvents;
   for (const Pair& pair : triggerPairs) {
     if (overlapping.contains(pair)) continue;
-    const auto a = bySerial.find(pair.first);
-    const auto b = bySerial.find(pair.second);
-    if (a == bySerial.end() || b == bySerial.end()) continue;
-    triggerEvents.push_back({SideOf(*a->second), SideOf(*b->second), false});
+    const Part* a = bySerial(pair.first);
+    const Part* b = bySerial(pair.second);
+    if (a == nullptr || b == nullptr) continue;
+    triggerEvents.push_back({SideOf(*a), SideOf(*b), false});
   }
   for (const Pair& pair : overlapping) {
     if (triggerPairs.contains(pair)) continue;
-    triggerEvents.push_back(
-        {SideOf(*bySerial.at(pair.first)), SideOf(*bySerial.at(pair.second)), true});
+    triggerEvents.push_back({SideOf(*bySerial(pair.first)), SideOf(*bySerial(pair.second)), true});
   }
   triggerPairs = std::move(overlapping);
 
