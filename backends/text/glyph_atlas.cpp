@@ -19,15 +19,16 @@ const AtlasGlyph* GlyphAtlas::Find(const Key& key) {
   }
   const GlyphBitmap bitmap =
       face_->Render(key.code, key.pixels, static_cast<float>(key.outlineTenths) / 10, key.isBold);
-  if (bitmap.size.x <= 0 || bitmap.size.y <= 0) {
-    glyphs_.emplace(key, std::nullopt);
+  const bool fits = bitmap.size.x + 2 * kPadding <= side_ && bitmap.size.y + 2 * kPadding <= side_;
+  if (bitmap.size.x <= 0 || bitmap.size.y <= 0 || !fits) {
+    glyphs_.emplace(key, std::nullopt);  // Nothing to draw, or too large to ever have a place.
     return nullptr;
   }
   std::optional<Engine::Vec2i> at = Place(bitmap.size);
   if (!at) {
     Reset();
     at = Place(bitmap.size);
-    if (!at) return nullptr;  // Larger than the whole atlas.
+    if (!at) return nullptr;
   }
   for (int row = 0; row < bitmap.size.y; ++row) {
     std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row * bitmap.size.x),
@@ -40,7 +41,6 @@ const AtlasGlyph* GlyphAtlas::Find(const Key& key) {
 }
 
 std::optional<Engine::Vec2i> GlyphAtlas::Place(Engine::Vec2i size) {
-  if (size.x + 2 * kPadding > side_ || size.y + 2 * kPadding > side_) return std::nullopt;
   if (pen_.x + size.x + kPadding > side_) {
     pen_ = {kPadding, pen_.y + rowHeight_ + kPadding};
     rowHeight_ = 0;
