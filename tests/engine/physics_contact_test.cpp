@@ -122,6 +122,35 @@ TEST_F(PhysicsContact, ACollisionTellsBothSidesWhoTheyMet) {
   EXPECT_EQ(crate.Take(), Lines{});
 }
 
+TEST_F(PhysicsContact, APooledShellHitsAgainEachTimeItIsLent) {
+  GetWorld().GetAssets().Provide("templates/shell.json", R"({"name": "Shell", "components": {
+    "Rigidbody": {"useGravity": false, "mass": 0.1}, "SphereCollider": {"radius": 0.1},
+    "ContactProbe": {}}})");
+  LoadObjects(R"([{"name": "Wall", "position": [0, 1, 10], "components": {
+                    "BoxCollider": {"size": [10, 2, 1]}}}])");
+  const Object& shell = GetWorld().GetAssets().LoadTemplate("templates/shell.json");
+  std::vector<Object*> pool;
+  for (int i = 0; i < 2; ++i) pool.push_back(&GetWorld().Instantiate(shell, {.isActive = false}));
+
+  // Each shot lends a free shell, fires it at the wall, and the hit hands it back.
+  int hits = 0;
+  for (int shot = 0; shot < 4; ++shot) {
+    Object& lent = *pool[shot % 2];
+    lent.SetPosition({static_cast<float>(shot) - 2, 1, 0});
+    lent.SetActive(true);
+    ContactProbe& probe = lent.Require<ContactProbe>();
+    probe.hook = [&](ContactProbe& self) {
+      ++hits;
+      self.GetObject().SetActive(false);
+    };
+    lent.Require<Rigidbody>().SetVelocity({0, 0, 20});
+    ASSERT_TRUE(RunUntil([&] { return !lent.IsActive(); }, 2)) << shot;
+    EXPECT_EQ(probe.Take(), Lines{"Hit Wall"});
+    EXPECT_NEAR(lent.Position().z, 9.4f, 0.45f) << shot;
+  }
+  EXPECT_EQ(hits, 4);
+}
+
 TEST_F(PhysicsContact, CallbacksMayDeactivateAndDestroyAnything) {
   LoadOnGround(R"(
     {"name": "Selfish", "position": [-4, 1, 0], "components": {
