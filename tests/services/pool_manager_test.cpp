@@ -57,9 +57,11 @@ TEST_F(PoolManagerTest, LendsTheOneReturnedLastAndKeepsItsRotation) {
   Object& a = pool->Get_element(TypePool::podsvetRed, kZero);
   Object& b = pool->Get_element(TypePool::podsvetRed, kZero);
   b.SetEuler({0, 90, 0});
+  b.SetParent(&GetWorld().CreateObject("Vehicle"));
   pool->DoHide(a);
   pool->DoHide(b);
   EXPECT_FALSE(b.IsActive());
+  EXPECT_EQ(b.Parent(), &Named("Pool")) << "back under the pool from wherever it was hung";
 
   Object& again = pool->Get_element(TypePool::podsvetRed, {5, 0, 5});
   EXPECT_EQ(&again, &b);

@@ -135,6 +135,17 @@ TEST_F(SoundManagerTest, ALoopFadesInAndStopsAtOnce) {
   sound->StopSoundLoop(nullptr, 1);
 }
 
+TEST_F(SoundManagerTest, AStoppedLoopComesBackFromWhereverItWasHung) {
+  const Handle<AudioSource> forest = sound->MakeSoundLoop(DataSoundPeremen::forest, kZero, 10);
+  Object& vehicle = GetWorld().CreateObject("Vehicle");
+  forest->GetObject().SetParent(&vehicle);
+  sound->StopSoundLoop(forest);
+  vehicle.Destroy();
+  Step();
+  ASSERT_TRUE(forest);
+  EXPECT_EQ(forest->GetObject().Parent(), &Named("Sound"));
+}
+
 TEST_F(SoundManagerTest, StoppingALoopEndsItsFadeSoTheNextSoundOnTheSourceKeepsItsVolume) {
   for (const bool isFadedOut : {false, true}) {
     SCOPED_TRACE(isFadedOut ? "faded out" : "stopped at once");
