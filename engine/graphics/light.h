@@ -29,7 +29,7 @@ class Light : public Component {
   /// How far from the main camera shadows are drawn, in units.
   float shadowDistance = 160;
   /// Pixels along each side of the shadow map.
-  int shadowResolution = 2048;
+  int shadowResolution = 1024;
 
   void DeclareFields(Fields& fields) override;
   void Validate() override;
