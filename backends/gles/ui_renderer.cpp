@@ -1,6 +1,9 @@
 #include "backends/gles/ui_renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "backends/gles/gl.h"
 #include "backends/gles/textures.h"
@@ -177,30 +180,63 @@ class UiDrawing {
     const Engine::Object& object = label.GetObject();
     const Engine::Pose& pose = object.WorldPose();
     const bool snaps = camera_ == nullptr && IsUpright(object);
+    const Mirror mirror = MirrorFor(label);
     const float side = static_cast<float>(atlas_->Side());
     for (const std::vector<GlyphQuad>* pass : {&outlines, &fills}) {
       for (const GlyphQuad& quad : *pass) {
         const AtlasGlyph& glyph = *quad.glyph;
         Vec2 min = quad.pen + Vec2(glyph.offset) * quad.unitsPerPixel;
         const Vec2 size = Vec2(glyph.size) * quad.unitsPerPixel;
-        Vec3 corners[4] = {
-            pose.TransformPoint({min, 0}), pose.TransformPoint({min.x + size.x, min.y, 0}),
-            pose.TransformPoint({min + size, 0}), pose.TransformPoint({min.x, min.y + size.y, 0})};
+        Vec2 uvMin = Vec2(glyph.at) / side;
+        Vec2 uvMax = Vec2(glyph.at + glyph.size) / side;
+        mirror.Apply(min, size, uvMin, uvMax);
+        Vec3 corners[4];
+        Corners(pose, min, size, corners);
         if (snaps) {
           // Whole pixels keep the bitmap's pixels on the screen's: sharp at every density.
           const Vec3 shift = glm::round(corners[0]) - corners[0];
           for (Vec3& corner : corners) corner += Vec3(shift.x, shift.y, 0);
         }
-        batch_.AddQuad(corners, Vec2(glyph.at) / side, Vec2(glyph.at + glyph.size) / side,
-                       quad.color);
+        batch_.AddQuad(corners, uvMin, uvMax, quad.color);
       }
     }
 
-    DrawInlineSprites(label, layout, alpha);
+    DrawInlineSprites(label, layout, alpha, mirror);
   }
 
-  void DrawInlineSprites(const Engine::Label& label, const Engine::TextLayout& layout,
-                         float alpha) {
+  /// Text in the world seen from behind is drawn turned over, so that it always reads from left
+  /// to right, whichever way its object faces.
+  struct Mirror {
+    bool isOn = false;
+    float axis = 0;  ///< Twice the x about which the text turns over, in the label's units.
+
+    void Apply(Vec2& min, const Vec2& size, Vec2& uvMin, Vec2& uvMax) const {
+      if (!isOn) return;
+      min.x = axis - min.x - size.x;
+      std::swap(uvMin.x, uvMax.x);
+    }
+  };
+
+  Mirror MirrorFor(const Engine::Label& label) const {
+    if (camera_ == nullptr) return {};
+    const Engine::Object& object = label.GetObject();
+    const Vec3 toCamera = camera_->GetObject().Position() - object.Position();
+    if (glm::dot(toCamera, object.Forward()) <= 0) return {};
+    const auto* rect = object.Get<Engine::RectTransform>();
+    return {true, rect != nullptr ? 2 * rect->LocalRect().Center().x : 0};
+  }
+
+  /// The corners of a rectangle of the object's plane in world space, counterclockwise.
+  static void Corners(const Engine::Pose& pose, const Vec2& min, const Vec2& size,
+                      Vec3 (&corners)[4]) {
+    corners[0] = pose.TransformPoint({min, 0});
+    corners[1] = pose.TransformPoint({min.x + size.x, min.y, 0});
+    corners[2] = pose.TransformPoint({min + size, 0});
+    corners[3] = pose.TransformPoint({min.x, min.y + size.y, 0});
+  }
+
+  void DrawInlineSprites(const Engine::Label& label, const Engine::TextLayout& layout, float alpha,
+                         const Mirror& mirror) {
     const Engine::SpriteSheet* sheet = label.Sprites().get();
     if (sheet == nullptr || layout.sprites.empty()) return;
     const Engine::Pose& pose = label.GetObject().WorldPose();
@@ -208,13 +244,15 @@ class UiDrawing {
       const Engine::Sprite* sprite = sheet->At(placed.index);
       if (sprite == nullptr) continue;
       const Engine::Vec4 uv = sprite->UvRect();
-      const Engine::Rect& place = placed.place;
-      const Vec3 corners[4] = {
-          pose.TransformPoint({place.min, 0}), pose.TransformPoint({place.max.x, place.min.y, 0}),
-          pose.TransformPoint({place.max, 0}), pose.TransformPoint({place.min.x, place.max.y, 0})};
+      Vec2 min = placed.place.min;
+      const Vec2 size = placed.place.Size();
+      Vec2 uvMin{uv.x, uv.y};
+      Vec2 uvMax{uv.x + uv.z, uv.y + uv.w};
+      mirror.Apply(min, size, uvMin, uvMax);
+      Vec3 corners[4];
+      Corners(pose, min, size, corners);
       batch_.Use(TextureOf(sprite), false);
-      batch_.AddQuad(corners, {uv.x, uv.y}, {uv.x + uv.z, uv.y + uv.w},
-                     Engine::Color{1, 1, 1, placed.style.color.a * alpha});
+      batch_.AddQuad(corners, uvMin, uvMax, Engine::Color{1, 1, 1, placed.style.color.a * alpha});
     }
   }
 

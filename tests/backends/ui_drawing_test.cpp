@@ -157,5 +157,37 @@ TEST_F(UiPicture, AWorldCanvasDrawsWhereTheMainCameraSeesIt) {
   EXPECT_EQ(left, 0);
 }
 
+TEST_F(UiPicture, WorldTextSeenFromBehindStillReadsFromLeftToRight) {
+  LoadObjects(R"([
+    {"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": {"Camera": {"clear": "nothing"}}},
+    {"name": "Sign", "scale": 0.01, "components": {"Canvas": {"renderMode": "World",
+        "size": [600, 200]}},
+     "children": [{"name": "Text", "components": {"RectTransform": {"anchorMin": [0, 0],
+        "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "Label": {"text": "+25 R", "fontSize": 150,
+        "alignment": "Left"}}}]}])");
+  Backends::UiRenderer renderer(GetWorld());
+  auto mask = [&] {
+    Draw(renderer);
+    std::vector<bool> white;
+    for (int y = 0; y < kPixels.y; y += 2) {
+      for (int x = 0; x < kPixels.x; x += 2) white.push_back(Near(At(x, y), kWhite, 60));
+    }
+    return white;
+  };
+  const std::vector<bool> front = mask();
+  // Turned to face the camera, as a floating text that looks at it is.
+  Named("Sign").SetEuler({0, 180, 0});
+  const std::vector<bool> behind = mask();
+  int lit = 0;
+  int differ = 0;
+  for (std::size_t i = 0; i < front.size(); ++i) {
+    lit += front[i] ? 1 : 0;
+    differ += front[i] != behind[i] ? 1 : 0;
+  }
+  EXPECT_GT(lit, 500);
+  EXPECT_LT(differ, lit / 10);
+}
+
 }  // namespace
 }  // namespace Tests
