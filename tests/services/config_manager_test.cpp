@@ -1,6 +1,9 @@
 #include "framework/services/haptics/config_manager.h"
 
 #include "engine/physics/physic_material.h"
+#include "framework/services/haptics/i_vibro_manager.h"
+#include "framework/services/sound/i_sound_manager.h"
+#include "framework/services/touch/i_touch_manager.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -35,6 +38,19 @@ TEST_F(ConfigManagerTest, ANameTheProjectLacksIsLayerMinusOneAndAddsNoMaskBit) {
   EXPECT_EQ(config.Mask_DefaultStopRaketa, 0u);
   EXPECT_EQ(config.Layer_TechnicPL, 8);
   EXPECT_EQ(config.Layer_TechnicEnemy, -1);
+}
+
+TEST_F(ConfigManagerTest, TheShippedLevelServicesServeEveryContract) {
+  LoadObjects(R"([{"template": "templates/services/level_services.json"}])");
+  const Container& container = GetWorld().CurrentScene().GetContainer();
+  EXPECT_NE(container.Resolve<Corvane::ITouchManager>(), nullptr);
+  EXPECT_NE(container.Resolve<Corvane::IVibroManager>(), nullptr);
+  EXPECT_NE(container.Resolve<Corvane::ISoundManager>(), nullptr);
+  const auto* config = container.Resolve<ConfigManager>();
+  ASSERT_NE(config, nullptr);
+  EXPECT_LT(config->physicMaterial_ice->friction, config->physicMaterial_norm->friction)
+      << "vehicles slide while they drive and stop when they do not";
+  Step();
 }
 
 }  // namespace
