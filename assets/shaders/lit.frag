@@ -18,6 +18,8 @@ uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowStrength;
 uniform float u_shadowTexel;
 uniform float u_receiveShadows;
+/// 1 when the material blends, which then keeps its opacity.
+uniform float u_blended;
 
 out vec4 fragColor;
 
@@ -50,9 +52,5 @@ void main() {
   // Sky light from above, bounced ground light from below.
   vec3 ambient = mix(u_ground, u_sky, normal.y * 0.5 + 0.5);
   vec3 color = albedo * (ambient + u_sunColor * light);
-#ifdef TRANSPARENT
-  fragColor = vec4(color, base.a);
-#else
-  fragColor = vec4(color, 1.0);
-#endif
+  fragColor = vec4(color, u_blended > 0.5 ? base.a : 1.0);
 }

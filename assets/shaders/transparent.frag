@@ -1,2 +1,1 @@
-#define TRANSPARENT 1
 #include "lit.frag"

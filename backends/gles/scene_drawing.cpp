@@ -137,6 +137,11 @@ void SceneDrawing::Render(Engine::Vec2i pixels) {
   for (const Engine::Camera* camera : cameras) DrawCamera(*camera, renderers);
   // The scissor would cut the resolve down to the last camera's rectangle.
   glDisable(GL_SCISSOR_TEST);
+  // The picture is opaque whatever was blended into it, so a screenshot has no holes.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   target_.Resolve();
   // What draws next, the user interface, starts from OpenGL's defaults over the whole window.
   glDisable(GL_DEPTH_TEST);
@@ -352,6 +357,7 @@ void SceneDrawing::DrawSubMesh(const Engine::MeshRenderer& renderer, int subMesh
   program->Set("u_model", model);
   program->Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
   program->Set("u_receiveShadows", renderer.receiveShadows ? 1.0f : 0.0f);
+  program->Set("u_blended", material.IsTransparent() ? 1.0f : 0.0f);
   if (material.doubleSided) {
     glDisable(GL_CULL_FACE);
   } else {

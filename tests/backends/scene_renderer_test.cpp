@@ -165,6 +165,15 @@ TEST_F(FlatScene, BlendsTransparentThingsOverWhatIsBehind) {
   EXPECT_NEAR(mixed.r, 1, 0.02);
   EXPECT_NEAR(mixed.g, 0.5, 0.03);
   EXPECT_NEAR(mixed.b, 0.5, 0.03);
+
+  // A lit glass lets the white through as well.
+  The<MeshRenderer>("Glass").GetMaterial()->shader = "transparent";
+  Draw();
+  const Color lit = At({0, 0, 0});
+  EXPECT_GT(lit.r, 0.6f);
+  EXPECT_GT(lit.g, 0.3f);
+  EXPECT_LT(lit.g, 0.8f);
+  EXPECT_EQ(context_.ReadPixels()[3], 255) << "the picture stays opaque";
 }
 
 TEST_F(FlatScene, DrawsLinesSpritesAndParticles) {
