@@ -170,6 +170,7 @@ void Simulation::WakeTouching(const btCollisionObject& object) {
     const btCollisionObject* other = manifold.getBody0() == &object   ? manifold.getBody1()
                                      : manifold.getBody1() == &object ? manifold.getBody0()
                                                                       : nullptr;
+    // Manifolds hand out their bodies as const, though waking one is what they are for.
     if (other != nullptr) const_cast<btCollisionObject*>(other)->activate(true);
   }
 }
