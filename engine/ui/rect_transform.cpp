@@ -22,13 +22,18 @@ void RectTransform::DeclareFields(Fields& fields) {
   fields.Data("pivot", pivot_);
   fields.Data("anchoredPosition", anchoredPosition_);
   fields.Data("sizeDelta", sizeDelta_);
+  fields.Data("placed", placed_);
+}
+
+void Codec<RectPlacement>::Read(const DataValue& data, RectPlacement&, DataReader&) {
+  data.Fail("the layout sets where an element was placed; data sets \"anchoredPosition\"");
 }
 
 void RectTransform::HandleJoined() { Place(); }
 
 Vec2 RectTransform::AnchoredPosition() const {
   const Vec2 local = Xy(GetObject().LocalPosition());
-  if (isPlaced_ && local != placedPosition_) return local - placedReference_;
+  if (placed_.isPlaced && local != placed_.position) return local - placed_.reference;
   return anchoredPosition_;
 }
 
@@ -57,7 +62,7 @@ void RectTransform::SetPivot(const Vec2& pivot) {
 
 void RectTransform::SetAnchoredPosition(const Vec2& position) {
   anchoredPosition_ = position;
-  isPlaced_ = false;  // The new value wins over wherever the object stands.
+  placed_.isPlaced = false;  // The new value wins over wherever the object stands.
   Refresh();
 }
 
@@ -133,9 +138,7 @@ void RectTransform::Place() {
   Object& object = GetObject();
   const Vec3 local = object.LocalPosition();
   if (Xy(local) != position) object.SetLocalPosition({position.x, position.y, local.z});
-  placedReference_ = reference;
-  placedPosition_ = position;
-  isPlaced_ = true;
+  placed_ = {true, reference, position};
 }
 
 void RefreshRectsBelow(Object& object) {

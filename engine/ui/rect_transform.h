@@ -2,10 +2,25 @@
 
 #include <array>
 
+#include "engine/data/fields.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
 
 namespace Engine {
+
+/// Where the layout last put an element's object. A copy takes it over, so a copy placed somewhere
+/// else by its maker keeps that place; data cannot set it.
+struct RectPlacement {
+  bool isPlaced = false;
+  Vec2 reference{0, 0};  ///< The anchor reference when it was last placed.
+  Vec2 position{0, 0};   ///< The local position it was last given.
+};
+
+template <>
+struct Codec<RectPlacement> {
+  static void Read(const DataValue& data, RectPlacement& placement, DataReader& reader);
+  static void Copy(const RectPlacement& from, RectPlacement& to, const Remap&) { to = from; }
+};
 
 /// Places an element of the user interface inside its parent's rectangle. Anchors are fractions of
 /// the parent's rectangle, (0, 0) at its lower left; the pivot is a fraction of this rectangle.
@@ -69,9 +84,7 @@ class RectTransform final : public Component {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchoredPosition_{0, 0};
   Vec2 sizeDelta_{100, 100};
-  bool isPlaced_ = false;
-  Vec2 placedReference_{0, 0};  ///< The anchor reference when it was last placed.
-  Vec2 placedPosition_{0, 0};   ///< The local position it was last given.
+  RectPlacement placed_;
 };
 
 /// Re-places every element below `object`, which need not be an element itself.

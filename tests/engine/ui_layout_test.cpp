@@ -105,6 +105,28 @@ TEST_F(UiLayout, MovingTheObjectMovesTheAnchoredPosition) {
   EXPECT_EQ(Named("Corner").Position(), Vec3(1080, 1920, 0));
 }
 
+TEST_F(UiLayout, ACopyStandsWhereItIsPlaced) {
+  options.screenSize = {1080, 1920};
+  LoadPanels();
+  Object& corner = Named("Corner");
+  corner.SetPosition({500, 500, 0});
+  Object& copy =
+      GetWorld().Instantiate(corner, {.parent = &Named("Screen"), .position = Vec3(200, 300, 0)});
+  Step();
+  EXPECT_EQ(copy.Position(), Vec3(200, 300, 0));
+  // 880 pixels left of and 1620 below the corner anchor, at scale 2.
+  EXPECT_EQ(copy.Require<RectTransform>().AnchoredPosition(), Vec2(-440, -810));
+  // Copied without a place of its own, it stands where the original stands now.
+  Object& twin = GetWorld().Instantiate(corner, {.parent = &Named("Screen")});
+  Step();
+  EXPECT_EQ(twin.Position(), Vec3(500, 500, 0));
+  // What carries the place over is the layout's own, not data's.
+  EXPECT_NE(ErrorFrom([&] {
+              LoadObjects(R"([{"name": "E", "components": {"RectTransform": {"placed": 1}}}])");
+            }).find("anchoredPosition"),
+            std::string::npos);
+}
+
 TEST_F(UiLayout, OffsetsMoveOneEdgeAndKeepTheOther) {
   LoadPanels();
   auto& panel = The<RectTransform>("Panel");
