@@ -1,13 +1,34 @@
 #include "game/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/combat/agent_fire.h"
+#include "game/combat/fire_mm.h"
 #include "game/flow/game_manager.h"
+#include "game/units/agent_enemy.h"
+#include "game/units/agent_mm.h"
+#include "game/units/agent_move_std.h"
+#include "game/units/agent_pl.h"
+#include "game/units/agent_turn.h"
+#include "game/units/bots.h"
+#include "game/units/technic.h"
+#include "game/units/technic_piece_die.h"
+#include "game/units/technic_turret.h"
+#include "game/units/type_arm_mm.h"
 
 namespace Battle {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   // The level's state.
   registry.Add<GameManager>();
+  // Units, the registry and the arms tables.
+  registry.Add<AgentPL, AgentEnemy, AgentMM, TypeArmMM>();
+  // The parts of a unit.
+  registry.Add<AgentMove_std, AgentTurn_physics, AgentTurn_std, Technic, TechnicPiece_die>();
+  registry.Add<TechnicTurret_Tank, TechnicTurret_Art, TechnicTurret_Car, TechnicTurret_not>();
+  registry.Add<AgentFire_Tank, AgentFire_Art, AgentFire_Car, AgentFire_not>();
+  registry.Add<Bot_Car, Bot_Tank, Bot_Stand>();
+  // Shots.
+  registry.Add<FireMM>();
 }
 
 }  // namespace Battle

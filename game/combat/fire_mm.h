@@ -30,6 +30,9 @@ class FireMM : public AbstractService<FireMM> {
     bool isBulletFly = false;
     Handle<Agent> agentFrom;
     Handle<Agent> agentTo;
+
+    /// Whether shooter and target both still live.
+    bool BothAlive() const;
   };
 
   void DeclareFields(Fields& fields) override;
