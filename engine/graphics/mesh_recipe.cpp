@@ -205,6 +205,79 @@ Mesh MakePlane(const Vec3& size, Vec2i cells) {
   return solid.Finish();
 }
 
+Mesh MakeRing(const Vec3& size, int segments, float inner, float feather) {
+  const Vec2 outer(size.x * 0.5f, size.z * 0.5f);
+  inner = glm::clamp(inner, 0.0f, 0.999f);
+  feather = glm::clamp(feather, 0.0f, 0.5f);
+  // Bands from the inside out, with the opacity at each edge.
+  std::vector<std::pair<float, float>> edges{{inner, feather > 0 ? 0.0f : 1.0f}};
+  if (feather > 0) {
+    const float width = 1 - inner;
+    edges.push_back({inner + width * feather, 1});
+    edges.push_back({1 - width * feather, 1});
+  }
+  edges.push_back({1, feather > 0 ? 0.0f : 1.0f});
+
+  Mesh mesh;
+  std::vector<Vec3> vertices;
+  std::vector<Color> colors;
+  std::vector<Vec2> uv;
+  std::vector<int> indices;
+  for (int i = 0; i < segments; ++i) {
+    const float angle =
+        2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+    const Vec2 along(std::sin(angle), std::cos(angle));
+    for (const auto& [fraction, alpha] : edges) {
+      vertices.push_back({along.x * outer.x * fraction, 0, along.y * outer.y * fraction});
+      colors.push_back({1, 1, 1, alpha});
+      uv.push_back({static_cast<float>(i) / static_cast<float>(segments), fraction});
+    }
+  }
+  const int band = static_cast<int>(edges.size());
+  for (int i = 0; i < segments; ++i) {
+    const int a = i * band, b = ((i + 1) % segments) * band;
+    for (int k = 0; k + 1 < band; ++k) {
+      // Seen from above, (inner, outer, next outer) runs clockwise.
+      indices.insert(indices.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
+    }
+  }
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetNormals(std::vector<Vec3>(mesh.VertexCount(), kUp));
+  mesh.SetColors(std::move(colors));
+  mesh.SetUv(std::move(uv));
+  mesh.SetTriangles(std::move(indices));
+  return mesh;
+}
+
+Mesh MakeArch(const Vec3& size, int segments, float inner) {
+  const Vec2 outer(size.x * 0.5f, size.y);
+  inner = glm::clamp(inner, 0.0f, 0.999f);
+  const float depth = size.z * 0.5f;
+  Mesh arch;
+  // Each piece is a small convex block, so each faces outward from its own middle.
+  for (int i = 0; i < segments; ++i) {
+    auto at = [&](int step, float fraction, float z) {
+      const float angle =
+          std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(segments);
+      return Vec3(std::cos(angle) * outer.x * fraction, std::sin(angle) * outer.y * fraction, z);
+    };
+    const Vec3 corners[8] = {at(i, inner, -depth),     at(i, 1, -depth),       at(i + 1, 1, -depth),
+                             at(i + 1, inner, -depth), at(i, inner, depth),    at(i, 1, depth),
+                             at(i + 1, 1, depth),      at(i + 1, inner, depth)};
+    Vec3 middle = kZero;
+    for (const Vec3& corner : corners) middle += corner / 8.0f;
+    Solid piece(middle);
+    piece.Quad(corners[0], corners[1], corners[2], corners[3]);
+    piece.Quad(corners[4], corners[5], corners[6], corners[7]);
+    piece.Quad(corners[1], corners[2], corners[6], corners[5]);
+    piece.Quad(corners[0], corners[3], corners[7], corners[4]);
+    if (i == 0) piece.Quad(corners[0], corners[1], corners[5], corners[4]);
+    if (i + 1 == segments) piece.Quad(corners[3], corners[2], corners[6], corners[7]);
+    arch.Append(piece.Finish());
+  }
+  return arch;
+}
+
 }  // namespace
 
 void MeshPart::DeclareFields(Fields& fields) {
@@ -219,6 +292,8 @@ void MeshPart::DeclareFields(Fields& fields) {
   fields.Data("rings", rings);
   fields.Data("taper", taper);
   fields.Data("cells", cells);
+  fields.Data("inner", inner);
+  fields.Data("feather", feather);
 }
 
 void MeshRecipe::DeclareFields(Fields& fields) {
@@ -259,7 +334,9 @@ Mesh MeshRecipe::Build() const {
   }
   for (const MeshPart& part : parts) {
     Mesh shape = MakeShape(part);
-    shape.SetColor(part.color);
+    std::vector<Color> colors = shape.Colors();
+    for (Color& color : colors) color = color * part.color;
+    shape.SetColors(std::move(colors));
     mesh.Append(shape, Pose{part.position, FromEuler(part.rotation), kOne}, part.subMesh);
   }
   return mesh;
@@ -281,6 +358,10 @@ Mesh MakeShape(const MeshPart& part) {
       return MakeQuad(part.size);
     case MeshShape::Plane:
       return MakePlane(part.size, part.cells);
+    case MeshShape::Ring:
+      return MakeRing(part.size, part.segments, part.inner, part.feather);
+    case MeshShape::Arch:
+      return MakeArch(part.size, part.segments, part.inner);
   }
   throw Error("unknown shape");
 }

@@ -33,6 +33,8 @@ enum class MeshShape {
   Sphere,    ///< Of `segments` around and `rings` from pole to pole.
   Quad,      ///< A square in the x-y plane that faces -z, toward a camera looking along +z.
   Plane,     ///< A grid of `cells` in the x-z plane that faces up.
+  Ring,      ///< A flat band in the x-z plane that faces up, from `inner` of the radius out.
+  Arch,      ///< Half a thick ring in the x-y plane, `size.z` deep, its origin between its feet.
 };
 
 constexpr auto EnumNames(MeshShape) {
@@ -42,7 +44,9 @@ constexpr auto EnumNames(MeshShape) {
                                              {"cone", MeshShape::Cone},
                                              {"sphere", MeshShape::Sphere},
                                              {"quad", MeshShape::Quad},
-                                             {"plane", MeshShape::Plane}});
+                                             {"plane", MeshShape::Plane},
+                                             {"ring", MeshShape::Ring},
+                                             {"arch", MeshShape::Arch}});
 }
 
 /// One primitive of a composed mesh, centred on its position.
@@ -65,6 +69,11 @@ struct MeshPart {
   float taper = 1;
   /// Cells of a plane along x and z.
   Vec2i cells{1, 1};
+  /// Where a ring or an arch begins, as a fraction of its outer radius.
+  float inner = 0.8f;
+  /// The share of a ring's width over which it fades to nothing at both edges, in 0..0.5: a soft
+  /// ring drawn with a blending material.
+  float feather = 0;
 
   void DeclareFields(Fields& fields);
 };

@@ -70,6 +70,12 @@ TEST_F(Look, DioramaShowsBrightToysWithSoftShadows) {
   GetWorld().GetAssets().Provide("materials/test_meadow.json",
                                  R"({"colors": {"_Color": "#9fdc74"}})");
   GetWorld().GetAssets().Provide("meshes/test_tank.json", kTank);
+  GetWorld().GetAssets().Provide("materials/test_gate.json",
+                                 R"({"shader": "unlit", "blend": "additive",
+                                     "colors": {"_Color": "#40c8ffc0"}})");
+  GetWorld().GetAssets().Provide("materials/test_range.json",
+                                 R"({"shader": "unlit", "blend": "transparent",
+                                     "colors": {"_Color": "#ffffffa0"}})");
   std::string objects =
       Thing("Tank", "meshes/test_tank.json", "materials/prop.json", {0, 0, 0}, 20);
   objects += Thing("Pine", "meshes/tree_pine.json", "materials/foliage.json", {-6, 0, 4});
@@ -83,6 +89,9 @@ TEST_F(Look, DioramaShowsBrightToysWithSoftShadows) {
     objects += Thing(fmt::format("Grass{}", i), "meshes/grass_tuft.json", "materials/grass.json",
                      {-4.0f + i * 1.3f, 0, 2.5f + (i % 3) * 0.7f}, i * 40.0f, 1.5f);
   }
+  objects += Thing("Gate", "meshes/arch.json", "materials/test_gate.json", {4.5f, 0, 10}, -15);
+  objects +=
+      Thing("Range", "meshes/soft_ring.json", "materials/test_range.json", {0, 0.03f, 0}, 0, 14);
   objects += R"(, {"name": "Route", "position": [0, 0.05, 0], "components": {"LineRenderer": {
       "materials": ["materials/route_dashes.json"],
       "positions": [[0, 0.05, 2.5], [1, 0.05, 5], [3, 0.05, 7], [5, 0.05, 8.5]],

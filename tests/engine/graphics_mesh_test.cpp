@@ -24,6 +24,8 @@ struct ShapeCase {
   MeshPart part;
   int triangles;
   bool isClosed;
+  /// Every face looks away from the middle of its bounds.
+  bool isConvex = isClosed;
 };
 
 class MeshShapes : public testing::TestWithParam<ShapeCase> {};
@@ -45,7 +47,7 @@ TEST_P(MeshShapes, AreFlatOutwardAndWhole) {
       EXPECT_NEAR(glm::dot(mesh.Normals()[mesh.Triangles()[i + k]], unit), 1, 1e-4)
           << "triangle " << i / 3;
     }
-    if (shape.isClosed) {
+    if (shape.isConvex) {
       const Vec3 center =
           (mesh.Vertices()[mesh.Triangles()[i]] + mesh.Vertices()[mesh.Triangles()[i + 1]] +
            mesh.Vertices()[mesh.Triangles()[i + 2]]) /
@@ -72,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"cone", Shape(MeshShape::Cone), 12 + 10, true},
         ShapeCase{"sphere", MeshPart{.shape = MeshShape::Sphere, .segments = 8, .rings = 6},
                   8 * 6 * 2 - 16, true},
+        ShapeCase{"arch", MeshPart{.shape = MeshShape::Arch, .segments = 6}, 6 * 8 + 2 * 2, true,
+                  false},
         ShapeCase{"quad", Shape(MeshShape::Quad), 2, false},
+        ShapeCase{"ring", MeshPart{.shape = MeshShape::Ring, .segments = 10}, 20, false},
+        ShapeCase{"softring", MeshPart{.shape = MeshShape::Ring, .segments = 10, .feather = 0.3f},
+                  60, false},
         ShapeCase{"plane", MeshPart{.shape = MeshShape::Plane, .cells = {2, 3}}, 12, false}),
     [](const auto& info) {
       std::string name = info.param.name;
@@ -80,11 +87,28 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(MeshShapes, QuadFacesACameraLookingForwardAndPlaneFacesUp) {
+TEST(MeshShapes, QuadFacesACameraLookingForwardAndPlaneAndRingFaceUp) {
   const Mesh quad = MakeShape(Shape(MeshShape::Quad));
-  const Mesh plane = MakeShape(Shape(MeshShape::Plane));
   EXPECT_LT(FaceNormal(quad, 0).z, 0);
-  EXPECT_GT(FaceNormal(plane, 0).y, 0);
+  for (const MeshShape shape : {MeshShape::Plane, MeshShape::Ring}) {
+    const Mesh flat = MakeShape(Shape(shape));
+    for (std::size_t i = 0; i < flat.Triangles().size(); i += 3) {
+      ASSERT_GT(FaceNormal(flat, i).y, 0) << NameOf(shape) << " triangle " << i / 3;
+    }
+  }
+}
+
+TEST(MeshShapes, ASoftRingFadesAtBothEdgesAndAnArchStandsOnItsFeet) {
+  const Mesh ring =
+      MakeShape({.shape = MeshShape::Ring, .size = {10, 0, 10}, .inner = 0.6f, .feather = 0.25f});
+  for (int i = 0; i < ring.VertexCount(); ++i) {
+    const float radius = glm::length(ring.Vertices()[i]);
+    const bool isEdge = std::abs(radius - 3) < 1e-3 || std::abs(radius - 5) < 1e-3;
+    EXPECT_EQ(ring.Colors()[i].a, isEdge ? 0 : 1) << "at radius " << radius;
+  }
+  const Mesh arch = MakeShape({.shape = MeshShape::Arch, .size = {4, 3, 1}});
+  EXPECT_TRUE(NearlyEqual(arch.GetBounds().min, Vec3(-2, 0, -0.5f)));
+  EXPECT_TRUE(NearlyEqual(arch.GetBounds().max, Vec3(2, 3, 0.5f)));
 }
 
 class MeshFiles : public WorldTest {
