@@ -21,7 +21,7 @@ constexpr auto EnumNames(Combine) {
 
 /// The surface of a collider: a data asset such as "materials/physics/ice.json".
 struct PhysicMaterial {
-  /// Resistance to sliding, 0 for none; 1 stops a box sliding at 5 units/s within about 1.2 units.
+  /// Resistance to sliding, 0 for none; a contact takes its value from both sides.
   float friction = 0.6f;
   /// The share of the speed into the surface that comes back out of it, 0..1.
   float bounciness = 0;

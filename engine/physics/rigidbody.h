@@ -61,7 +61,7 @@ class Rigidbody final : public Component {
   /// In units of mass; more than 0.
   float Mass() const { return mass; }
   void SetMass(float mass);
-  /// Slows the body by itself: at 1 it loses about a hundredth of its speed each physics step.
+  /// Slows the body by itself: at 1 it loses about 2 % of its speed each physics step.
   float Drag() const { return drag; }
   void SetDrag(float drag);
   float AngularDrag() const { return angularDrag; }
