@@ -21,9 +21,21 @@ void Simulation::Step(float seconds) {
     }
   }
   dynamics->stepSimulation(seconds, 0, seconds);
+  // Outer bodies first: an inner one's place in its parent depends on where the parent now is.
+  std::vector<std::pair<int, Body*>> byDepth;
+  byDepth.reserve(bodies.size());
   for (const auto& body : bodies) {
-    if (body->isInWorld) WriteBack(*body);
+    if (!body->isInWorld) continue;
+    int depth = 0;
+    for (const Object* object = &body->rigidbody->GetObject(); object->Parent() != nullptr;
+         object = object->Parent()) {
+      ++depth;
+    }
+    byDepth.emplace_back(depth, body.get());
   }
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, body] : byDepth) WriteBack(*body);
   for (const auto& body : bodies) {
     if (body->isInWorld && body->rigidbody->IsKinematic() && IsCarried(*body)) Follow(*body);
   }

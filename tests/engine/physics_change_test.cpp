@@ -112,6 +112,22 @@ TEST_F(PhysicsChange, ANestedKinematicBodyIsCarriedAlongByItsParent) {
   EXPECT_NEAR(Named("Track").Position().y, 1.2f, 0.05f);
 }
 
+TEST_F(PhysicsChange, ABodyInsideAnotherMovesOnItsOwn) {
+  LoadObjects(R"([{"name": "Rider", "position": [0, 2, 0], "components": {
+                    "Rigidbody": {"useGravity": false}, "SphereCollider": {}}}])");
+  // The outer body joins after the inner one.
+  Object& carrier = GetWorld().CreateObject("Carrier");
+  carrier.Add<Rigidbody>([](Rigidbody& body) { body.SetUseGravity(false); });
+  carrier.Add<BoxCollider>();
+  Named("Rider").SetParent(&carrier);
+  The<Rigidbody>("Carrier").SetVelocity({0, 0, 3});
+  The<Rigidbody>("Rider").SetVelocity({1, 0, 0});
+  Run(1);
+  EXPECT_NEAR(carrier.Position().z, 3, 0.05f);
+  EXPECT_NEAR(Named("Rider").Position().x, 1, 0.01f);
+  EXPECT_NEAR(Named("Rider").Position().z, 0, 1e-3f);
+}
+
 TEST_F(PhysicsChange, ABodyThatComesBackStartsAtRestWhereItsObjectIs) {
   LoadOnGround(R"({"name": "Shell", "position": [0, 5, 0],
                    "components": {"Rigidbody": {"useGravity": false}, "SphereCollider": {}}})");
