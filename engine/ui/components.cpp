@@ -8,11 +8,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 
 namespace Engine {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-  registry.Add<Canvas, CanvasGroup, RectTransform, Image, Label, Button, Slider>();
+  registry.Add<Canvas, CanvasGroup, RectTransform, Image, Label, Button, Slider, Toggle>();
 }
 
 }  // namespace Engine

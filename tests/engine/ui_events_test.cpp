@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -224,6 +225,29 @@ TEST_F(UiSlider, DraggingSetsTheValueAlongTheBar) {
   input.PointerUp(Pointer::Mouse(), {900, 480});
   Step();
   EXPECT_EQ(Total(), 3);
+}
+
+TEST_F(UiEvents, AToggleFlipsOnEachTapAndShowsItsMark) {
+  LoadObjects(R"([
+    {"name": "Tally", "components": {"Tally": {}}},
+    {"name": "Screen", "components": {"Canvas": {}}, "children": [
+      {"name": "Switch", "components": {"RectTransform": {"sizeDelta": [100, 100]}, "Swatch": {},
+        "Toggle": {"checkmark": "@Mark", "onValueChanged": [
+          {"target": "@Tally", "call": "Tally.Add", "arguments": [1]}]}},
+       "children": [{"name": "Mark", "components": {"RectTransform": {}, "Swatch": {}}}]}]}])");
+  auto& toggle = The<Toggle>("Switch");
+  EXPECT_FALSE(Named("Mark").IsActiveSelf());
+  Tap(kCenter, kCenter);
+  EXPECT_TRUE(toggle.IsOn());
+  EXPECT_TRUE(Named("Mark").IsActiveSelf());
+  Tap(kCenter, kCenter);
+  EXPECT_FALSE(toggle.IsOn());
+  EXPECT_FALSE(Named("Mark").IsActiveSelf());
+  toggle.SetIsOn(false);  // No change, no call.
+  EXPECT_EQ(Total(), 2);
+  toggle.SetInteractable(false);
+  Tap(kCenter, kCenter);
+  EXPECT_FALSE(toggle.IsOn());
 }
 
 }  // namespace
