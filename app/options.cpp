@@ -48,9 +48,13 @@ Parsed ParseOptions(int argc, const char* const* argv) {
                  "The scene to start with: its build index, its name, or a scene file "
                  "(default: the first scene)")
       ->option_text("NAME|INDEX|FILE");
-  app.add_option("--seed", options.seed, "The seed of the world's random numbers")
-      ->option_text("N")
-      ->check(CLI::NonNegativeNumber);
+  std::uint64_t seed = 0;
+  CLI::Option* seedOption =
+      app.add_option("--seed", seed,
+                     "The seed of the world's random numbers (default: a new one each run, or 0 "
+                     "with --frames)")
+          ->option_text("N")
+          ->check(CLI::NonNegativeNumber);
   CLI::Option* framesOption =
       app.add_option("--frames", frames,
                      "Runs N frames of 1/60 s as fast as possible, then exits; the exit status "
@@ -72,6 +76,7 @@ Parsed ParseOptions(int argc, const char* const* argv) {
     return {.exitCode = 2};
   }
   if (*framesOption) options.frames = frames;
+  if (*seedOption) options.seed = seed;
   return {.options = options};
 }
 

@@ -17,7 +17,9 @@ struct Options {
   std::optional<Engine::Vec2i> window;
   /// A build index, a scene's name, or a scene file; empty means the first scene.
   std::string scene;
-  std::uint64_t seed = 0;
+  /// The seed of the world's random numbers; unset means a new one each run, or 0 for counted
+  /// frames, so that they repeat.
+  std::optional<std::uint64_t> seed;
   /// Runs this many frames of 1/60 s as fast as it can, then exits; unset runs until closed.
   std::optional<int> frames;
   /// Where the last frame's picture goes.

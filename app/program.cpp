@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <chrono>
+#include <random>
 #include <system_error>
 
 #include "app/catalog.h"
@@ -76,7 +78,11 @@ fs::path RequireFont() {
 int RunProgram(const Options& options) {
   const fs::path root = FindRoot(ExecutablePath());
   Engine::WorldOptions worldOptions = CatalogOptions(root);
-  worldOptions.seed = options.seed;
+  // A counted run repeats exactly. A player's run draws new numbers and keeps the real time, which
+  // touches measure their clicks by.
+  const bool isCounted = options.frames.has_value();
+  worldOptions.seed = options.seed.value_or(isCounted ? 0 : std::random_device()());
+  if (!isCounted) worldOptions.wallClock = [] { return std::chrono::system_clock::now(); };
   worldOptions.dataFolder = DataFolder(options);
   const Engine::SceneId scene = ChooseScene(options.scene, worldOptions.assetFolders);
 
@@ -95,7 +101,6 @@ int RunProgram(const Options& options) {
   Picture picture(world, window, RequireFont());
   world.LoadScene(scene);
 
-  const bool isCounted = options.frames.has_value();
   FramePacer pacer;
   float frameTime = FramePacer::kPeriod;
   bool hasScreenshot = false;

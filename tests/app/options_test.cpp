@@ -38,6 +38,7 @@ TEST(Options, NoneRunsInAFittedWindowUntilClosed) {
   EXPECT_FALSE(parsed.options->window);
   EXPECT_FALSE(parsed.options->frames);
   EXPECT_TRUE(parsed.options->scene.empty());
+  EXPECT_FALSE(parsed.options->seed);
 }
 
 TEST(Options, HelpRunsNothingAndSucceeds) {
