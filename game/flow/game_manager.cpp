@@ -12,7 +12,7 @@ void GameManager::DeclareFields(Fields& fields) {
   fields.ReadOnly("stateGame", stateGame);
   fields.ReadOnly("isStateGame_game", isStateGame_game);
   fields.Data("StateBegin", StateBegin);
-  fields.Inject("dataMainManager", dataMainManager);
+  fields.InjectOptional("dataMainManager", dataMainManager);
   fields.Inject("sceneStateManager", sceneStateManager);
 }
 
