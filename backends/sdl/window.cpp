@@ -199,11 +199,14 @@ void SdlWindow::Handle(const SDL_Event& event, Engine::Input& input) {
       break;
     }
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0) input.KeyDown(KeyFromSdl(event.key.keysym.sym));
+    case SDL_KEYUP: {
+      // Held keys repeat; the world hears the first press only, and nothing of keys it lacks.
+      const Engine::Key key = KeyFromSdl(event.key.keysym.sym);
+      if (key == Engine::Key::Unknown || event.key.repeat != 0) break;
+      if (event.type == SDL_KEYDOWN) input.KeyDown(key);
+      if (event.type == SDL_KEYUP) input.KeyUp(key);
       break;
-    case SDL_KEYUP:
-      input.KeyUp(KeyFromSdl(event.key.keysym.sym));
-      break;
+    }
     default:
       break;
   }

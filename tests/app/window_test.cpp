@@ -127,8 +127,12 @@ TEST_F(WindowTest, KeysAreMappedAndRepeatsAreNotPresses) {
   key.type = SDL_KEYUP;
   key.key.repeat = 0;
   Push(key);
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_PRINTSCREEN;  // The world has no such key.
+  Push(key);
   Frame();
   EXPECT_TRUE(input.KeyReleased(Engine::Key::A));
+  EXPECT_FALSE(input.IsKeyDown(Engine::Key::Unknown));
 }
 
 // Defined last, since the suite shares one window and this one stays closed.
