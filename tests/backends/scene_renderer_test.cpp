@@ -190,13 +190,23 @@ TEST_F(FlatScene, DrawsLinesSpritesAndParticles) {
      "components": {"SpriteRenderer": {"sprite": "sprites/test_square.json"}}},
     {"name": "Sparks", "position": [2, 2, 0], "components": {"ParticleSystem": {
         "rateOverTime": 0, "startSpeed": 0, "startSize": 2, "radius": 0, "startLifetime": 9,
-        "startColor": "#ffd000", "bursts": [{"count": 5}]}}})");
-  Step();
+        "startColor": "#ffd000", "bursts": [{"count": 5}]}}},
+    {"name": "Shell", "position": [-2, 0, 0], "components": {"TrailRenderer": {"time": 5,
+        "style": {"startWidth": 0.6, "endWidth": 0.6, "startColor": "#ff00ff",
+                  "endColor": "#ff00ff"}}}})");
+  for (int i = 1; i <= 20; ++i) {
+    Named("Shell").SetPosition({-2 + i * 0.2f, 0, 0});
+    Step();
+  }
   Draw();
   context_.Snapshot(pixels_, "flat_scene");
   const Color route = At({0, -3, 0});
   EXPECT_LT(route.r, 0.2f);
   EXPECT_GT(route.g, 0.6f);
+  const Color trail = At({0, 0, 0});
+  EXPECT_GT(trail.r, 0.9f);
+  EXPECT_LT(trail.g, 0.2f) << "the trail behind the shell";
+  EXPECT_GT(At({0, 0.6f, 0}).g, 0.9f) << "no wider than it should be";
   const Color badge = At({-2.6f, 2.6f, 0});
   EXPECT_LT(badge.r, 0.1f);
   EXPECT_GT(badge.b, 0.9f);
