@@ -87,6 +87,7 @@ int RunProgram(const Options& options) {
   const Engine::SceneId scene = ChooseScene(options.scene, worldOptions.assetFolders);
 
   Backends::WindowSettings settings;
+  settings.vsync = !isCounted;  // Counted frames run as fast as they can.
   if (options.window) {
     settings.size = *options.window;
     settings.fitToScreen = false;

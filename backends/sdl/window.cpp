@@ -102,7 +102,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
     ThrowSdl("cannot make an OpenGL ES 3.0 context");
   }
   // Vsync is welcome where it works, but the program paces itself: it may not block at all.
-  SDL_GL_SetSwapInterval(1);
+  SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
 }
 
 SdlWindow::~SdlWindow() {

@@ -20,6 +20,8 @@ struct WindowSettings {
   Engine::Vec2i size{540, 960};
   /// Shrinks the window, keeping its shape, until it fits the screen's usable area.
   bool fitToScreen = true;
+  /// Swaps wait for the display where the driver can; the program paces itself either way.
+  bool vsync = true;
 };
 
 /// The program's one window, with an OpenGL ES 3.0 context current on this thread. It turns the
