@@ -1,9 +1,17 @@
 #include "framework/kit/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/kit/eee/eee_manager.h"
+#include "framework/kit/fire_boom/fire_boom_manager.h"
+#include "framework/kit/kljksa/kljksa_manager.h"
 
 namespace Corvane {
 
-void RegisterKitComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {}
+void RegisterKitComponents(Engine::ComponentRegistry& registry) {
+  registry.Add<EEE, EEEFactory, EEEManager>();
+  registry.Add<FireBoom, FireBoomFactory, FireBoomManager, FireStand, FireStandFactory,
+               FireStandManager>();
+  registry.Add<Kljksa, KljksaFactory, KljksaManager>();
+}
 
 }  // namespace Corvane

@@ -1,0 +1,168 @@
+// The pooled-object pattern, shown by its four plainest families.
+#include "engine/graphics/material.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderer.h"
+#include "engine/haptics/haptics.h"
+#include "framework/kit/eee/eee_manager.h"
+#include "framework/kit/fire_boom/fire_boom_manager.h"
+#include "framework/kit/kljksa/kljksa_manager.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+using namespace Corvane;  // NOLINT(google-build-using-namespace)
+
+class CountingDevice final : public HapticDevice {
+ public:
+  explicit CountingDevice(int& rumbles) : rumbles_(rumbles) {}
+  void Rumble(float, float, float) override { ++rumbles_; }
+
+ private:
+  int& rumbles_;
+};
+
+class PooledFamilies : public WorldTest {
+ protected:
+  void SetUp() override {
+    LoadObjects(R"([
+      {"name": "Services", "components": {"VibroManager": {}, "EEEManager": {},
+        "FireBoomManager": {}, "FireStandManager": {}, "KljksaManager": {}}},
+      {"name": "EEEPool", "components": {"EEEFactory": {"poolSize": 2, "sablon": "@Eee"}}},
+      {"name": "BoomPool", "components": {"FireBoomFactory": {"sablon": "@Boom"}}},
+      {"name": "FirePool", "components": {"FireStandFactory": {"poolSize": 3, "sablon": "@Fire"}}},
+      {"name": "BlotPool", "components": {"KljksaFactory": {"poolSize": 1, "sablon": "@Blot"}}},
+      {"name": "Eee", "active": false, "components": {"EEE": {}}},
+      {"name": "Boom", "active": false, "components": {"ParticleSystem": {}, "FireBoom": {}}},
+      {"name": "Fire", "active": false, "components": {"ParticleSystem": {}, "FireStand": {}}},
+      {"name": "Blot", "active": false, "components": {
+        "MeshFilter": {"mesh": "meshes/rounded_cube.json"},
+        "MeshRenderer": {"materials": ["materials/sample_red.json"]}, "Kljksa": {}}}
+    ])");
+    GetWorld().Get<Haptics>().SetDevice(std::make_unique<CountingDevice>(rumbles));
+  }
+
+  template <class T>
+  typename T::Factory& FactoryOf() {
+    return *GetWorld().CurrentScene().GetContainer().Resolve<typename T::Factory>();
+  }
+
+  int rumbles = 0;
+};
+
+TEST_F(PooledFamilies, DeletingTwiceOrDisposingAFreeObjectReturnsItOnce) {
+  EEEManager& manager = The<EEEManager>("Services");
+  AbstractEEE::Factory& pool = FactoryOf<AbstractEEE>();
+  EXPECT_EQ(pool.TotalCount(), 2);
+  EXPECT_EQ(pool.FreeCount(), 2);
+
+  AbstractEEE& eee = manager.Creat();
+  EXPECT_TRUE(eee.GetObject().IsActive());
+  EXPECT_EQ(pool.FreeCount(), 1);
+  manager.Del(eee);
+  EXPECT_FALSE(eee.GetObject().IsActive());
+  EXPECT_EQ(pool.FreeCount(), 2);
+
+  manager.Del(eee);
+  eee.Dispose();
+  EXPECT_EQ(pool.FreeCount(), 2);  // Not listed twice, so one copy is never lent to two callers.
+  AbstractEEE& first = manager.Creat();
+  AbstractEEE& second = manager.Creat();
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(manager.Live().Count(), 2);
+}
+
+TEST_F(PooledFamilies, ExplosionsGoBackTwoSecondsAfterTheirOwnStartAndThePoolGrowsForASixth) {
+  FireBoomManager& manager = The<FireBoomManager>("Services");
+  FireBoom::Factory& pool = FactoryOf<FireBoom>();
+  ASSERT_EQ(pool.TotalCount(), 5);
+  for (int i = 0; i < 6; ++i) {
+    manager.FireBoom(Vec3(i, 0, 0));
+    Run(0.25f);
+  }
+  EXPECT_EQ(pool.TotalCount(), 6);
+  EXPECT_EQ(pool.FreeCount(), 0);
+  EXPECT_EQ(rumbles, 6 * static_cast<int>(Haptics::Pattern(HapticPreset::SoftImpact).size()));
+  for (const auto& boom : Named("BoomPool").GetAllInChildren<FireBoom>(Among::All)) {
+    EXPECT_TRUE(boom->GetObject().Require<ParticleSystem>().IsPlaying());
+  }
+
+  // The first went out at 0 and the sixth at 1.25: at 2.1 only the first is back.
+  Run(0.6f);
+  EXPECT_EQ(pool.FreeCount(), 1);
+  Run(1.3f);
+  EXPECT_EQ(pool.FreeCount(), 6);
+  for (const auto& boom : Named("BoomPool").GetAllInChildren<FireBoom>(Among::All)) {
+    EXPECT_FALSE(boom->GetObject().Require<ParticleSystem>().IsPlaying());
+  }
+  manager.FireBoom(kZero);
+  EXPECT_EQ(pool.TotalCount(), 6);
+}
+
+TEST_F(PooledFamilies, WithTimeStoppedExplosionsAndBlotsStayOut) {
+  GetWorld().GetTime().SetScale(0);
+  The<FireBoomManager>("Services").FireBoom(kZero);
+  The<KljksaManager>("Services").Creat(kZero, Vec3(1), Vec3(1, 0, 0));
+  Run(8);
+  EXPECT_EQ(FactoryOf<FireBoom>().FreeCount(), 4);
+  EXPECT_EQ(FactoryOf<AbstractKljksa>().FreeCount(), 0);
+  GetWorld().GetTime().SetScale(1);
+  Run(5.1f);
+  EXPECT_EQ(FactoryOf<FireBoom>().FreeCount(), 5);
+  EXPECT_EQ(FactoryOf<AbstractKljksa>().FreeCount(), 1);
+}
+
+TEST_F(PooledFamilies, StandingFiresNeverGoBack) {
+  FireStandManager& manager = The<FireStandManager>("Services");
+  for (int i = 0; i < 10; ++i) manager.FireStand(Vec3(0, 0, i));
+  Run(3);
+  EXPECT_EQ(FactoryOf<FireStand>().TotalCount(), 10);
+  EXPECT_EQ(FactoryOf<FireStand>().FreeCount(), 0);
+  for (const auto& fire : Named("FirePool").GetAllInChildren<FireStand>()) {
+    EXPECT_TRUE(fire->GetObject().Require<ParticleSystem>().IsPlaying());
+  }
+}
+
+TEST_F(PooledFamilies, AReshownBlotTakesTheNewLookAndTurnsFurther) {
+  KljksaManager& manager = The<KljksaManager>("Services");
+  AbstractKljksa& blot = manager.Creat(Vec3(1, 0, 2), Vec3(2, 1, 2), Vec3(1, 0.5f, 0));
+  Object& object = blot.GetObject();
+  const Vec4 colour = object.Require<Renderer>().GetMaterial()->GetVector(Material::kColor);
+  EXPECT_EQ(colour, Vec4(1, 0.5f, 0, 0));
+  EXPECT_EQ(object.Position(), Vec3(1, 0, 2));
+  const Quat firstTurn = object.Rotation();
+
+  Run(5.1f);
+  ASSERT_FALSE(object.IsActive());
+  AbstractKljksa& again = manager.Creat(Vec3(-3, 0, 0), Vec3(1), Vec3(0, 0, 1));
+  ASSERT_EQ(&again, &blot);
+  EXPECT_EQ(object.Position(), Vec3(-3, 0, 0));
+  EXPECT_EQ(object.LocalScale(), Vec3(1));
+  EXPECT_EQ(object.Require<Renderer>().GetMaterial()->GetVector(Material::kColor),
+            Vec4(0, 0, 1, 0));
+  // The turn is only ever about the vertical, and adds to the last one.
+  EXPECT_NEAR(glm::length(object.Rotation() * kUp - kUp), 0, 1e-5f);
+  EXPECT_NE(object.Rotation(), firstTurn);
+}
+
+TEST_F(PooledFamilies, AnEarlierLendingsTimerNeverSendsBackALaterOne) {
+  KljksaManager& manager = The<KljksaManager>("Services");
+  AbstractKljksa& blot = manager.Creat(kZero, Vec3(1), Vec3(1));
+  Run(1);
+  blot.Dispose();
+  ASSERT_EQ(&manager.Creat(kZero, Vec3(1), Vec3(1)), &blot);
+  Run(4.5f);  // The first lending's 5 s are over.
+  EXPECT_TRUE(blot.GetObject().IsActive());
+  Run(0.7f);
+  EXPECT_FALSE(blot.GetObject().IsActive());
+}
+
+TEST_F(PooledFamilies, AnInstallerWithoutATemplateNamesItsObject) {
+  const std::string error =
+      ErrorFrom([&] { LoadObjects(R"([{"name": "Empty", "components": {"EEEFactory": {}}}])"); });
+  EXPECT_NE(error.find("Empty"), std::string::npos) << error;
+  EXPECT_NE(error.find("no template"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace Tests
