@@ -102,14 +102,20 @@ void UiBatch::Begin(const Engine::Mat4& matrix) {
 }
 
 void UiBatch::Use(GLuint texture, bool isCoverage) {
-  if (texture == texture_ && isCoverage == isCoverage_) return;
-  Flush();
   texture_ = texture;
   isCoverage_ = isCoverage;
 }
 
+UiBatch::Run& UiBatch::Current() {
+  if (runs_.empty() || runs_.back().texture != texture_ || runs_.back().isCoverage != isCoverage_) {
+    runs_.push_back({texture_, isCoverage_, indices_.size(), 0});
+  }
+  return runs_.back();
+}
+
 void UiBatch::AddQuad(const Engine::Vec3 (&corners)[4], const Engine::Vec2& uvMin,
                       const Engine::Vec2& uvMax, const Engine::Color& color) {
+  Current().indexCount += 6;
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   const Engine::Vec4 rgba = color.ToVec4();
   vertices_.push_back({corners[0], uvMin, rgba});
@@ -121,6 +127,7 @@ void UiBatch::AddQuad(const Engine::Vec3 (&corners)[4], const Engine::Vec2& uvMi
 
 void UiBatch::AddTriangles(const std::vector<UiGlVertex>& vertices,
                            const std::vector<std::uint32_t>& indices) {
+  Current().indexCount += indices.size();
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (std::uint32_t index : indices) indices_.push_back(first + index);
@@ -136,10 +143,15 @@ void UiBatch::Flush() {
                static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
                GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glUniform1i(coverageLocation_, isCoverage_ ? 1 : 0);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+  for (const Run& run : runs_) {
+    if (run.indexCount == 0) continue;
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glUniform1i(coverageLocation_, run.isCoverage ? 1 : 0);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
+  }
   glBindVertexArray(0);
+  runs_.clear();
   vertices_.clear();
   indices_.clear();
 }

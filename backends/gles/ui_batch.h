@@ -16,8 +16,8 @@ struct UiGlVertex {
   Engine::Vec4 color;
 };
 
-/// Collects triangles that share a texture and draws them in one call, keeping the order in
-/// which they were added.
+/// Collects a pass's triangles, in the order they were added, and draws them with one upload:
+/// one call for each run of triangles that share a texture.
 class UiBatch {
  public:
   UiBatch();
@@ -34,7 +34,7 @@ class UiBatch {
                const Engine::Vec2& uvMax, const Engine::Color& color);
   void AddTriangles(const std::vector<UiGlVertex>& vertices,
                     const std::vector<std::uint32_t>& indices);
-  /// Draws what is waiting.
+  /// Draws what is waiting, with the textures as they are now.
   void Flush();
 
  private:
@@ -45,8 +45,19 @@ class UiBatch {
   GLint matrixLocation_ = -1;
   GLint coverageLocation_ = -1;
   GLint textureLocation_ = -1;
+  struct Run {
+    GLuint texture = 0;
+    bool isCoverage = false;
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+  };
+
+  /// The run that new triangles join.
+  Run& Current();
+
   GLuint texture_ = 0;
   bool isCoverage_ = false;
+  std::vector<Run> runs_;
   std::vector<UiGlVertex> vertices_;
   std::vector<std::uint32_t> indices_;
 };
