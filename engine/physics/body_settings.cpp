@@ -43,6 +43,20 @@ void Simulation::ApplyMass(Body& body) {
     object.setMassProps(mass, inertia);
   }
   object.updateInertiaTensor();
+  ApplyContinuous(body);
+}
+
+void Simulation::ApplyContinuous(Body& body) {
+  // A body that moves further in a step than half its thinnest size could be found past a thin
+  // wall without ever touching it; such moves are swept after the step.
+  body.thinnest = 0;
+  if (body.parts.empty() || body.rigidbody->IsKinematic()) return;
+  btVector3 low;
+  btVector3 high;
+  body.compound->getAabb(btTransform::getIdentity(), low, high);
+  const btVector3 size = high - low;
+  body.thinnest = std::max(0.0f, std::min({size.x(), size.y(), size.z()}) * 0.5f);
+  body.middle = FromBullet((low + high) * btScalar(0.5));
 }
 
 void Simulation::ApplySettings(Body& body) {

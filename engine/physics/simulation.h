@@ -26,6 +26,7 @@ class btOverlapFilterCallback;
 class btRigidBody;
 class btSequentialImpulseConstraintSolver;
 class btStridingMeshInterface;
+class btTransform;
 
 namespace Engine {
 
@@ -103,6 +104,10 @@ struct Body {
   Vec3 velocityBeforeStep = kZero;
   /// The last step moved it, and whatever its object carries.
   bool hasMoved = false;
+  /// Half the smallest size of its shape, and the shape's middle in the body's space: a move
+  /// longer than that is swept, with a sphere at the middle.
+  float thinnest = 0;
+  Vec3 middle = kZero;
 
   ~Body();
 };
@@ -163,6 +168,8 @@ struct Simulation {
   void Report();
 
   void ApplyMass(Body& body);
+  /// Measures the body for sweeping its fast moves.
+  void ApplyContinuous(Body& body);
   void ApplySettings(Body& body);
   /// Takes the body out of the world and puts it back as kinematic or dynamic, at rest.
   void ApplyKinematic(Body& body);
@@ -186,6 +193,8 @@ struct Simulation {
   void ApplyFilter(Body& body);
   void MoveKinematic(Body& body);
   void WriteBack(Body& body);
+  /// Puts a body that moved too far in a step back where a sphere inside it first met something.
+  void SweepFastMove(Body& body, const btTransform& from);
   /// Whether a dynamic body above it moved in the last step.
   bool IsCarried(const Body& body) const;
   /// Puts a kinematic body where its object has been carried.

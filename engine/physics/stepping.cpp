@@ -83,11 +83,55 @@ void Simulation::WriteBack(Body& body) {
   body.previousRotation = object.Rotation();
   body.hasMoved = !body.rigidbody->IsKinematic() && body.object->isActive();
   if (!body.hasMoved) return;
+  SweepFastMove(body, ToBullet(body.previousPosition, body.previousRotation));
   const btTransform& place = body.object->getWorldTransform();
   object.SetSimulatedPlace(FromBullet(place.getOrigin()), FromBullet(place.getRotation()));
   for (Part* trigger : body.triggers) {
     if (trigger->own) PlaceOwn(*trigger);
   }
+}
+
+namespace {
+
+/// The first solid collider in the way of a swept sphere, other than the body's own.
+class FirstInTheWay final : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  FirstInTheWay(const btRigidBody& self, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), self_(self) {
+    m_collisionFilterGroup = self.getBroadphaseHandle()->m_collisionFilterGroup;
+    m_collisionFilterMask = self.getBroadphaseHandle()->m_collisionFilterMask;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return other != &self_ && other->getUserIndex() != static_cast<int>(Role::Trigger) &&
+           ClosestConvexResultCallback::needsCollision(proxy);
+  }
+
+ private:
+  const btRigidBody& self_;
+};
+
+}  // namespace
+
+void Simulation::SweepFastMove(Body& body, const btTransform& from) {
+  btRigidBody& object = *body.object;
+  const btTransform& to = object.getWorldTransform();
+  const btVector3 start = from * ToBullet(body.middle);
+  const btVector3 end = to * ToBullet(body.middle);
+  if (body.thinnest <= 0 || (end - start).length() <= body.thinnest) return;
+
+  // The sphere is a little smaller than the body, so the body ends up just touching.
+  btSphereShape sphere(body.thinnest * 0.8f);
+  FirstInTheWay sweep(object, start, end);
+  dynamics->convexSweepTest(&sphere, btTransform(to.getBasis(), start),
+                            btTransform(to.getBasis(), end), sweep);
+  if (!sweep.hasHit()) return;
+  btTransform stopped = to;
+  stopped.setOrigin(from.getOrigin().lerp(to.getOrigin(), sweep.m_closestHitFraction));
+  object.setWorldTransform(stopped);
+  object.setInterpolationWorldTransform(stopped);
+  dynamics->updateSingleAabb(&object);
 }
 
 }  // namespace Engine::PhysicsDetail

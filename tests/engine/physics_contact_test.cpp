@@ -151,6 +151,17 @@ TEST_F(PhysicsContact, APooledShellHitsAgainEachTimeItIsLent) {
   EXPECT_EQ(hits, 4);
 }
 
+TEST_F(PhysicsContact, AFastSmallShellDoesNotPassThroughAThinWall) {
+  LoadObjects(R"([
+    {"name": "Wall", "position": [0, 1, 10], "components": {"BoxCollider": {"size": [10, 2, 0.2]}}},
+    {"name": "Shell", "position": [0, 1, 0], "components": {
+       "Rigidbody": {"useGravity": false, "mass": 0.1, "velocity": [0, 0, 80]},
+       "SphereCollider": {"radius": 0.1}, "ContactProbe": {}}}])");
+  Run(0.5f);
+  EXPECT_EQ(The<ContactProbe>("Shell").Take(), Lines{"Hit Wall"});
+  EXPECT_LT(Named("Shell").Position().z, 10);
+}
+
 TEST_F(PhysicsContact, CallbacksMayDeactivateAndDestroyAnything) {
   LoadOnGround(R"(
     {"name": "Selfish", "position": [-4, 1, 0], "components": {
