@@ -22,10 +22,6 @@ RectTransform& Graphic::GetRect() const { return GetObject().Require<RectTransfo
 
 Canvas* Graphic::GetCanvas() const { return RootCanvasOf(GetObject()); }
 
-bool Graphic::IsShown() const {
-  return IsEnabled() && GetObject().IsActive() && GetCanvas() != nullptr;
-}
-
 Canvas* RootCanvasOf(const Object& object) {
   Canvas* root = nullptr;
   for (const Object* at = &object; at != nullptr; at = at->Parent()) {

@@ -28,8 +28,6 @@ class Graphic : public Component {
   RectTransform& GetRect() const;
   /// The root canvas it draws on, or null outside any canvas.
   Canvas* GetCanvas() const;
-  /// Enabled, on an active object, inside a canvas.
-  bool IsShown() const;
 
  protected:
   Color color_;
