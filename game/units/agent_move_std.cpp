@@ -4,12 +4,20 @@
 
 #include "engine/data/codecs.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "game/units/table_arm.h"
 #include "game/units/technic.h"
 #include "game/units/type_arm_mm.h"
 
 namespace Battle {
+
+namespace {
+
+/// The most a drive changes a vehicle's speed, units per second squared.
+constexpr float kMostAcceleration = 40;
+
+}  // namespace
 
 void AgentMove_std::DeclareFields(Fields& fields) {
   fields.Inject("agent", agent);
@@ -78,7 +86,15 @@ Routine AgentMove_std::LetsGoSpline() {
       const float length = std::sqrt(s);
       const Vec3 direction = length > kTinyLength ? d / length : kZero;
       const float g = std::clamp(glm::dot(direction, agent->GetObject().Forward()), 0.1f, 1.0f);
-      body->SetVelocity(direction * (g * SpeedMove * kof_RunSpeed));
+      // The body is steered toward that velocity with a bounded push: a vehicle driven into a
+      // wall must stop and slide along it, not be levered up and over it. Gravity keeps the
+      // vertical.
+      const Vec3 wanted = direction * (g * SpeedMove * kof_RunSpeed);
+      const Vec3 now = body->Velocity();
+      Vec3 change = Vec3(wanted.x - now.x, 0, wanted.z - now.z);
+      const float most = kMostAcceleration * Time::kPhysicsStep;
+      if (LengthSquared(change) > most * most) change *= most / glm::length(change);
+      body->SetVelocity(now + change);
       body->WakeUp();
       if (s < sqrMaxRadiusToPoint) break;
     }

@@ -1,0 +1,170 @@
+#include "engine/physics/rigidbody.h"
+#include "game/units/parts.h"
+#include "tests/game/battle_test.h"
+
+namespace Tests {
+namespace {
+
+class CombatTest : public BattleTest {
+ protected:
+  /// Runs until the shot has left, then until its routine has ended.
+  void Fly(const std::shared_ptr<FireMM::InfiFire>& shot) {
+    ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5)) << "the shot never left";
+    ASSERT_TRUE(RunUntil([&] { return !shot->shotTask.IsRunning(); }, 8)) << "never ended";
+  }
+
+  /// Lent objects of a pool kind, by their template's name.
+  int ActiveUnderPool(std::string_view name) {
+    int count = 0;
+    for (const auto& child : Named("Pool").Children())
+      count += child->Name() == name && child->IsActive();
+    return count;
+  }
+
+  /// Moves a unit at once, body and all.
+  static void Teleport(Agent& unit, Vec3 to) {
+    unit.GetObject().SetPosition(to);
+    unit.rigidbodyAgent->SetVelocity(kZero);
+  }
+};
+
+// Beyond every fire range, so that only the shots a test fires fly.
+constexpr float kApart = 40;
+
+TEST_F(CombatTest, AClearShotReservesAtLaunchAndDealsTheSameOnArrival) {
+  struct Case {
+    const char* shooter;
+    const char* target;
+    float damage;
+  };
+  for (const Case& c : {Case{"tank_pl", "car_enemy", 25}, Case{"car_pl", "art_enemy", 9},
+                        Case{"art_pl", "car_enemy", 8}}) {
+    LoadLevel(Unit("From", c.shooter, {0, 0, 0}) + "," + Unit("To", c.target, {0, 0, kApart}));
+    Agent& to = Unit("To");
+    const auto shot = Shots().Fire(Unit("From"), to);
+    ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5)) << c.shooter;
+    EXPECT_EQ(to.healthFuture, 100 - c.damage) << c.shooter;
+    EXPECT_EQ(to.health, 100) << c.shooter;
+    ASSERT_TRUE(RunUntil([&] { return !shot->isBulletFly; }, 5)) << c.shooter;
+    EXPECT_EQ(to.health, 100 - c.damage) << c.shooter;
+    ASSERT_TRUE(RunUntil([&] { return !shot->shotTask.IsRunning(); }, 3)) << c.shooter;
+    EXPECT_EQ(ActiveUnderPool("Raketa1") + ActiveUnderPool("RaketaCar"), 0)
+        << c.shooter << ": the shell goes back to the pool";
+    DropWorld();
+  }
+}
+
+TEST_F(CombatTest, AWallTakesDirectFireButNotAnArtilleryShell) {
+  struct Case {
+    const char* shooter;
+    float health;
+  };
+  for (const Case& c : {Case{"tank_pl", 100}, Case{"car_pl", 100}, Case{"art_pl", 66}}) {
+    LoadLevel(Unit("From", c.shooter, {0, 0, 0}) + "," + Unit("To", "tank_enemy", {0, 0, kApart}) +
+              "," + Wall({0, 2.5f, 20}, {20, 5, 1}));
+    Agent& to = Unit("To");
+    const auto shot = Shots().Fire(Unit("From"), to);
+    Fly(shot);
+    EXPECT_EQ(to.health, c.health) << c.shooter;
+    EXPECT_EQ(to.healthFuture, c.health) << c.shooter;
+    DropWorld();
+  }
+}
+
+TEST_F(CombatTest, ATankShellBurstsAtTheWallItHits) {
+  LoadLevel(Unit("From", "tank_pl", {0, 0, 0}) + "," + Unit("To", "car_enemy", {0, 0, kApart}) +
+            "," + Wall({0, 2.5f, 20}, {20, 5, 1}));
+  const auto shot = Shots().Fire(Unit("From"), Unit("To"));
+  ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return !shot->isBulletFly; }, 5));
+  const auto booms = GetWorld().FindAll<Corvane::IPoolElement>();
+  bool isAtWall = false;
+  for (const auto& child : Named("Pool").Children())
+    if (child->Name() == "Boom1" && child->IsActive())
+      isAtWall = isAtWall || std::abs(child->Position().z - 19.5f) < 0.6f;
+  EXPECT_TRUE(isAtWall);
+}
+
+TEST_F(CombatTest, AnArtilleryShellLandsWideOfATargetThatMovedAndGivesItsReservationBack) {
+  LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("Car", "car_enemy", {0, 0, kApart}));
+  Agent& car = Unit("Car");
+  const auto shot = Shots().Fire(Unit("Art"), car);
+  ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5));
+  EXPECT_EQ(car.healthFuture, 92);
+  Teleport(car, {15, 0, kApart});
+  Fly(shot);
+  EXPECT_EQ(car.health, 100);
+  EXPECT_EQ(car.healthFuture, 100);
+}
+
+TEST_F(CombatTest, AnArtilleryShellRidesAlongWithADrivingTankAndHitsIt) {
+  LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("Tank", "tank_enemy", {0, 0, kApart}));
+  Agent& tank = Unit("Tank");
+  const auto shot = Shots().Fire(Unit("Art"), tank);
+  ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5));
+  tank.agentMove->LetsGo(Vec3(20, 0, kApart));
+  Fly(shot);
+  EXPECT_GT(tank.Get_posCenter_Bottom().x, 5) << "the tank drove off meanwhile";
+  EXPECT_EQ(tank.health, 66);
+  EXPECT_EQ(tank.healthFuture, 66);
+}
+
+TEST_F(CombatTest, AShooterThatDiesWhileAimingFiresNothing) {
+  LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}) + "," + Unit("To", "car_enemy", {0, 0, kApart}));
+  const auto shot = Shots().Fire(Unit("Tank"), Unit("To"));
+  Unit("Tank").MinusHealth(100);
+  ASSERT_TRUE(RunUntil([&] { return !shot->shotTask.IsRunning(); }, 3));
+  EXPECT_FALSE(shot->isBulletFly);
+  EXPECT_EQ(Unit("To").healthFuture, 100);
+  EXPECT_EQ(ActiveUnderPool("Raketa1"), 0);
+}
+
+// A tank or artillery passes over a target whose coming damage already kills it; a car does not.
+TEST_F(CombatTest, FireLoopsChooseTheNearestTargetInRange) {
+  struct Case {
+    const char* shooter;
+    float apart;
+    const char* target;
+  };
+  for (const Case& c :
+       {Case{"tank_pl", 20, "Far"}, Case{"art_pl", 28, "Far"}, Case{"car_pl", 13, "Near"}}) {
+    LoadLevel(Unit("From", c.shooter, {0, 0, 0}) + "," +
+              Unit("Near", "truck_enemy", {-3, 0, c.apart}) + "," +
+              Unit("Far", "truck_enemy", {3, 0, c.apart + 2}) + "," +
+              Unit("Out", "truck_enemy", {0, 0, c.apart + 30}));
+    Unit("Near").healthFuture = 0;
+    Begin();
+    ASSERT_TRUE(RunUntil([&] { return !Shots().listInfiFire_activ.empty(); }, 3)) << c.shooter;
+    EXPECT_EQ(Shots().listInfiFire_activ.front()->agentTo.Get(), &Unit(c.target)) << c.shooter;
+    DropWorld();
+  }
+}
+
+TEST_F(CombatTest, DeathEndsTheFireLoopAlsoBeforeTheUnitIsReleased) {
+  // The fire part listens from the start, so the loop runs from the unit's initialisation.
+  LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, 20}));
+  ASSERT_TRUE(RunUntil([&] { return !Shots().listInfiFire_activ.empty(); }, 3));
+  Unit("Tank").MinusHealth(100);
+  Run(0.1f);
+  const std::size_t shots = Shots().listInfiFire_activ.size();
+  Run(3);
+  EXPECT_EQ(Shots().listInfiFire_activ.size(), shots) << "a dead unit's loop goes on";
+}
+
+TEST_F(CombatTest, ArtilleryStopsDrivingToFire) {
+  LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, 45}));
+  Begin();
+  Agent& art = Unit("Art");
+  art.agentMove->LetsGo(Vec3(0, 0, 40));
+  ASSERT_TRUE(RunUntil([&] { return !Shots().listInfiFire_activ.empty(); }, 10));
+  Run(0.1f);
+  EXPECT_EQ(art.statusAgenta, StatusAgenta::stand);
+  const float z = art.Get_posCenter_Bottom().z;
+  EXPECT_LT(z, 45 - 30) << "it fires only once in range";
+  Run(4);
+  EXPECT_LT(art.Get_posCenter_Bottom().z - z, 1.5f) << "it does not resume the route";
+  EXPECT_LT(Unit("To").health, 100);
+}
+
+}  // namespace
+}  // namespace Tests
