@@ -1,0 +1,96 @@
+#include "engine/physics/rigidbody.h"
+#include "tests/game/battle_test.h"
+
+namespace Tests {
+namespace {
+
+using RegistryTest = BattleTest;
+
+TEST_F(RegistryTest, TheLastTwoUnitsDyingTogetherLoseTheLevelWhicheverDiesSecond) {
+  struct Case {
+    const char* first;
+    StateGame state;
+  };
+  for (const Case& c : {Case{"Pl", StateGame::Lost}, Case{"Enemy", StateGame::Win}}) {
+    LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}) + "," + Unit("Enemy", "tank_enemy", {0, 0, 60}));
+    Begin();
+    std::vector<StateGame> heard;
+    struct Listener : Battle::IOnChangeStateGame {
+      std::vector<StateGame>* heard;
+      void Do(Corvane::On<Battle::IOnChangeStateGame>, StateGame, StateGame to) override {
+        heard->push_back(to);
+      }
+    } listener;
+    listener.heard = &heard;
+    Corvane::ObserverHandlePtr handle;
+    State().OnChangeStateGame.Add(handle, listener);
+    Agent& first = Unit(c.first);
+    Agent& second = Unit(std::string_view(c.first) == "Pl" ? "Enemy" : "Pl");
+    first.MinusHealth(100);
+    second.MinusHealth(100);
+    EXPECT_EQ(State().stateGame, c.state) << c.first;
+    EXPECT_EQ(heard, std::vector<StateGame>{c.state}) << "one end only";
+    EXPECT_TRUE(Registry().ListAgentPL.empty());
+    EXPECT_TRUE(Registry().ListAgentEnemy.empty());
+    EXPECT_FALSE(first.isAlive);
+    EXPECT_TRUE(first.rigidbodyAgent->IsKinematic());
+    handle->Dispose();
+    Run(1);
+    DropWorld();
+  }
+}
+
+TEST_F(RegistryTest, ALevelEndsOnlyDuringPlay) {
+  LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}) + "," + Unit("Enemy", "truck_enemy", {0, 0, 60}));
+  Unit("Enemy").MinusHealth(100);
+  EXPECT_EQ(State().stateGame, StateGame::BeginSkrin) << "the last enemy died before play";
+  Begin();
+  EXPECT_EQ(State().stateGame, StateGame::Game);
+}
+
+TEST_F(RegistryTest, ADeadUnitFallsApartAndBurstsOnce) {
+  LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}) + "," + Unit("Enemy", "truck_enemy", {0, 0, 60}) +
+            "," + Unit("Other", "truck_enemy", {20, 0, 60}));
+  Begin();
+  Agent& truck = Unit("Enemy");
+  truck.MinusHealth(30);
+  EXPECT_EQ(truck.statusAgenta, StatusAgenta::stand);
+  truck.MinusHealth(70);
+  EXPECT_EQ(truck.statusAgenta, StatusAgenta::die);
+  EXPECT_EQ(truck.health, 0);
+  Run(0.5f);
+  int booms = 0;
+  for (const auto& child : Named("Pool").Children())
+    booms += child->Name() == "Boom1" && child->IsActive();
+  EXPECT_EQ(booms, 1);
+  EXPECT_GT(Named("Enemy/Body/Hull").Position().y, 0.5f) << "the hull is thrown";
+  truck.MinusHealth(10);
+  truck.ChangeStatusAgenta(StatusAgenta::stand);
+  EXPECT_EQ(truck.statusAgenta, StatusAgenta::die) << "a dead unit stays dead";
+  EXPECT_EQ(truck.health, 0);
+  EXPECT_EQ(State().stateGame, StateGame::Game);
+}
+
+TEST_F(RegistryTest, ACopyCarriesTheOldUnitsHealthAndPopsIn) {
+  LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}) + "," + Unit("Enemy", "truck_enemy", {0, 0, 60}));
+  Begin();
+  Agent& old = Unit("Pl");
+  old.MinusHealth(63);
+  Agent* copy = Registry().CloneAgentPL(old, TypeArm::Car, {9, 0, 0});
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->typeArm, TypeArm::Car);
+  EXPECT_EQ(copy->statusAgenta, StatusAgenta::stand);
+  EXPECT_EQ(copy->health, 37);
+  EXPECT_EQ(copy->healthFuture, 37);
+  EXPECT_EQ(copy->healthFULL, 100);
+  EXPECT_EQ(Registry().ListAgentPL.size(), 2u);
+  EXPECT_TRUE(copy->rigidbodyAgent->IsKinematic());
+  EXPECT_LT(copy->GetObject().LocalScale().x, 0.5f);
+  Run(1.2f);
+  EXPECT_FALSE(copy->rigidbodyAgent->IsKinematic());
+  EXPECT_NEAR(copy->GetObject().LocalScale().x, 1, 1e-3f);
+  EXPECT_EQ(Registry().CloneAgentPL(Unit("Enemy"), TypeArm::Car, kZero), nullptr);
+}
+
+}  // namespace
+}  // namespace Tests
