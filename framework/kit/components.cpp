@@ -4,6 +4,8 @@
 #include "framework/kit/eee/eee_manager.h"
 #include "framework/kit/fire_boom/fire_boom_manager.h"
 #include "framework/kit/kljksa/kljksa_manager.h"
+#include "framework/kit/projectiles/bullet_variants.h"
+#include "framework/kit/projectiles/target_bullet.h"
 
 namespace Corvane {
 
@@ -12,6 +14,9 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
   registry.Add<FireBoom, FireBoomFactory, FireBoomManager, FireStand, FireStandFactory,
                FireStandManager>();
   registry.Add<Kljksa, KljksaFactory, KljksaManager>();
+  registry.Add<BulletFactory, BulletManager, TargetBullet, TargetBullet_fly>();
+  registry
+      .Add<Bullet_granatomet, Bullet_moreMat, Bullet_moreMat_iskra, Bullet_oneMat, Bullet_strela>();
 }
 
 }  // namespace Corvane

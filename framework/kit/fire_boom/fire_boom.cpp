@@ -4,21 +4,21 @@
 
 namespace Corvane {
 
-void ParticleBurst::HandleCreated() {
+void PooledParticles::HandleCreated() {
   _particleSystem = &GetObject().Require<ParticleSystem>();
   _particleSystem->Stop();
 }
 
-void ParticleBurst::OnSpawned(MemoryPool& from) {
+void PooledParticles::OnSpawned(MemoryPool& from) {
   KeepPool(from);
   _particleSystem->Play();
 }
 
-void ParticleBurst::OnDespawned() {
+void PooledParticles::OnDespawned() {
   ClearPool();
   _particleSystem->Stop();
 }
 
-void ParticleBurst::Dispose() { ReturnToPool(); }
+void PooledParticles::Dispose() { ReturnToPool(); }
 
 }  // namespace Corvane

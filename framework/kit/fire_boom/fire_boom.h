@@ -10,7 +10,7 @@ class ParticleSystem;
 namespace Corvane {
 
 /// A pooled burst of particles that plays while it is lent: explosions and standing fires.
-class ParticleBurst : public PooledBehaviour, public IPoolable<> {
+class PooledParticles : public PooledBehaviour, public IPoolable<> {
  public:
   void HandleCreated() override;
   void OnSpawned(MemoryPool& from) override;
@@ -28,7 +28,7 @@ class IFireBoom {
 };
 
 /// An explosion; its manager hands it back 2 s after it starts.
-class FireBoom final : public ParticleBurst, public IFireBoom {
+class FireBoom final : public PooledParticles, public IFireBoom {
  public:
   using Factory = PooledFactory<FireBoom>;
 };
@@ -44,7 +44,7 @@ class IFireStand {
 };
 
 /// A fire that burns where it was put for the rest of the scene.
-class FireStand final : public ParticleBurst, public IFireStand {
+class FireStand final : public PooledParticles, public IFireStand {
  public:
   using Factory = PooledFactory<FireStand>;
 };

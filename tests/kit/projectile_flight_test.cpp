@@ -1,0 +1,151 @@
+// Projectiles in flight, at a hit, and lent again after they went back.
+#include "engine/graphics/material.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderer.h"
+#include "tests/kit/projectile_scene.h"
+
+namespace Tests {
+namespace {
+
+class ProjectileFlight : public ProjectileScene {};
+
+Color ColourOf(Object& object) { return object.Require<Renderer>().GetMaterial()->Color(); }
+
+TEST_F(ProjectileFlight, AGrenadeOnTheGroundReachesEveryTargetWithinHalfAUnit) {
+  // Three small targets stand around where the grenade lands on a ground that declares no kind.
+  Load("bullet_granatomet", R"(
+    {"name": "Ground", "position": [0, -0.5, 0], "scale": [20, 1, 20], "components": {"BoxCollider": {}}},
+    {"name": "A", "position": [0.3, 0.1, 0], "scale": 0.2, "components": {"Rigidbody": {"isKinematic": true}, "BoxCollider": {}, "TargetBullet_fly": {"whereTargetBullet": "enemyStaticElive"}}},
+    {"name": "B", "position": [-0.3, 0.1, 0], "scale": 0.2, "components": {"Rigidbody": {"isKinematic": true}, "BoxCollider": {}, "TargetBullet_fly": {"whereTargetBullet": "wall"}}},
+    {"name": "C", "position": [0, 0.1, 0.3], "scale": 0.2, "components": {"Rigidbody": {"isKinematic": true}, "BoxCollider": {}, "TargetBullet_fly": {}}},
+    {"name": "Far", "position": [3, 0.1, 0], "scale": 0.2, "components": {"Rigidbody": {"isKinematic": true}, "BoxCollider": {}, "TargetBullet_fly": {}}}
+  )");
+  AbstractBullet& grenade = Bullets().Shot(Vec3(0, 3, 0), Vec3(0, -1, 0), nullptr);
+  Run(1);
+  EXPECT_FALSE(Bullets().IsLive(grenade));
+  EXPECT_EQ(Explosions(), 1);
+  for (const char* name : {"A", "B", "C"}) EXPECT_TRUE(Heard(name)) << name;
+  EXPECT_FALSE(Heard("Far"));
+}
+
+TEST_F(ProjectileFlight, AShellFlashedByAWallBlastsOnAnEnemyOnlyWithinItsFlash) {
+  struct Case {
+    float pause;  ///< Seconds between the two hits.
+    int explosions;
+    bool enemyHears;
+  };
+  for (const Case& c : {Case{0.5f, 1, true}, Case{2.0f, 0, false}}) {
+    Load("bullet_one_mat", Target("Wall", Vec3(0, 1, 0), "wall") + "," +
+                               Target("Enemy", Vec3(0, 1, 30), "enemyStaticElive"));
+    AbstractBullet& shell = Bullets().Shot(Vec3(0, 1, -5), Vec3(0, 1, 0), nullptr);
+    Run(0.6f);
+    ASSERT_TRUE(Heard("Wall"));
+    Run(c.pause);
+    // The enemy is brought to the shell, as if it drove into it.
+    Named("Enemy").SetPosition(shell.GetObject().Position());
+    Run(0.2f);
+    EXPECT_EQ(Explosions(), c.explosions) << c.pause;
+    EXPECT_EQ(Heard("Enemy"), c.enemyHears) << c.pause;
+    EXPECT_EQ(Bullets().IsLive(shell), !c.enemyHears) << c.pause;
+  }
+}
+
+TEST_F(ProjectileFlight, AHitOnAPartTakesTheKindOfTheTargetAboveIt) {
+  Load("bullet_one_mat", R"(
+    {"name": "Tank", "position": [0, 1, 0], "components": {"TargetBullet": {"whereTargetBullet": "enemyDinamicElive"}},
+     "children": [{"name": "Hull", "components": {"BoxCollider": {}}}]},
+    {"name": "Rock", "position": [5, 1, 0], "components": {"BoxCollider": {}}}
+  )");
+  AbstractBullet& first = Bullets().Shot(Vec3(0, 1, -5), Vec3(0, 1, 0), nullptr);
+  Run(0.8f);
+  EXPECT_FALSE(Bullets().IsLive(first));
+  EXPECT_EQ(Explosions(), 1);
+
+  // With no target anywhere above it, the rock counts as `not`: a flash.
+  AbstractBullet& second = Bullets().Shot(Vec3(5, 1, -5), Vec3(5, 1, 0), nullptr);
+  Run(0.8f);
+  EXPECT_TRUE(Bullets().IsLive(second));
+  EXPECT_EQ(Explosions(), 1);
+  Bullets().DelBullet(second);
+  Bullets().DelBullet(second);
+  EXPECT_FALSE(Bullets().IsLive(second));
+}
+
+TEST_F(ProjectileFlight, WithNoSinkOrLiftAShellFliesStraightAndFallsOnceItReachesItsAim) {
+  Load("bullet_more_mat", "");
+  AbstractBullet& shell = Bullets().Shot(Vec3(0, 5, -5), Vec3(0, 5, 0), nullptr);
+  Object& object = shell.GetObject();
+  Run(0.3f);
+  EXPECT_NEAR(object.Position().y, 5, 1e-3f);
+  EXPECT_NEAR(object.Require<Rigidbody>().Velocity().z, 10, 1e-3f);
+  Run(0.5f);
+  EXPECT_FALSE(object.Require<Rigidbody>().UsesGravity() == false);
+  EXPECT_LT(object.Position().y, 4.9f);
+  EXPECT_GT(object.Position().z, 0.5f);  // It flies on with the speed it had.
+}
+
+TEST_F(ProjectileFlight, AnArrowPassesAnIgnoredTargetAndSticksInTheNextWithTheBlastAtItsTip) {
+  Load("bullet_strela", Target("Ghost", Vec3(0, 1, -2), "ignor") + "," +
+                            Target("Enemy", Vec3(0, 1, 0), "enemyStaticElive"));
+  AbstractBullet& arrow = Bullets().Shot(Vec3(0, 1, -5), Vec3(0, 1, 0.5f), nullptr);
+  Run(1);
+  EXPECT_FALSE(Heard("Ghost"));
+  EXPECT_TRUE(Heard("Enemy"));
+  EXPECT_TRUE(Bullets().IsLive(arrow));
+  EXPECT_TRUE(arrow.GetObject().Require<Rigidbody>().IsKinematic());
+  EXPECT_EQ(arrow.GetObject().Find("Mesh")->LocalPosition(), Bullet_strela::kPushIn);
+  const auto booms = Named("BoomPool").GetAllInChildren<FireBoom>();
+  ASSERT_EQ(booms.size(), 1u);
+  // The tip stands 0.4 ahead of the arrow's middle, and met the enemy's face at z -0.5.
+  EXPECT_NEAR(booms[0]->GetObject().Position().z, arrow.GetPos().z, 1e-4f);
+  EXPECT_NEAR(arrow.GetPos().z - arrow.GetObject().Position().z, 0.4f, 1e-3f);
+}
+
+TEST_F(ProjectileFlight, ALentAgainProjectileStartsAfreshFromWhatItsLastFlightChanged) {
+  struct Case {
+    const char* variant;
+    const char* kind;  ///< Of the first target, which hands the projectile back.
+  };
+  for (const Case& c : {Case{"bullet_more_mat", "wall"}, Case{"bullet_more_mat_iskra", "wall"},
+                        Case{"bullet_one_mat", "wall"}, Case{"bullet_strela", "wall"},
+                        Case{"bullet_granatomet", "wall"}}) {
+    Load(c.variant,
+         Target("First", Vec3(0, 1, 0), c.kind) + "," + Target("Bin", Vec3(50, 1, 0), "needDel"));
+    AbstractBullet& bullet = Bullets().Shot(Vec3(0, 1, -5), Vec3(0, 1, 0), nullptr);
+    Object& object = bullet.GetObject();
+    const Renderer* renderer = object.GetInChildren<Renderer>();
+    const Color before = renderer != nullptr ? ColourOf(renderer->GetObject()) : Color();
+    const Vec3 firstSpin = object.Require<Rigidbody>().AngularVelocity();
+    Run(2.2f);
+    // Whatever is left of it is sent into the bin, which hands it back.
+    if (Bullets().IsLive(bullet)) {
+      Named("Bin").SetPosition(object.Position());
+      Run(0.1f);
+      if (Bullets().IsLive(bullet)) Bullets().DelBullet(bullet);
+    }
+    ASSERT_FALSE(bullet.GetObject().IsActive()) << c.variant;
+    if (renderer != nullptr) {
+      EXPECT_EQ(ColourOf(renderer->GetObject()), before) << c.variant;
+    }
+
+    AbstractBullet& again = Bullets().Shot(Vec3(20, 1, -5), Vec3(20, 1, 0), nullptr);
+    ASSERT_EQ(&again, &bullet) << c.variant;
+    const auto& body = object.Require<Rigidbody>();
+    EXPECT_FALSE(body.UsesGravity()) << c.variant;
+    EXPECT_FALSE(body.IsKinematic()) << c.variant;
+    EXPECT_EQ(object.Position(), Vec3(20, 1, -5)) << c.variant;
+    EXPECT_NEAR(body.Velocity().z, 10, 1e-3f) << c.variant;
+    if (const Object* mesh = object.Find("Mesh")) {
+      EXPECT_EQ(mesh->LocalPosition(), kZero);
+    }
+    if (const auto* sparks = object.GetInChildren<ParticleSystem>()) {
+      EXPECT_TRUE(sparks->IsPlaying()) << c.variant;
+      EXPECT_NE(body.AngularVelocity(), firstSpin) << c.variant;
+    }
+    Run(0.3f);
+    EXPECT_TRUE(static_cast<HomingBullet&>(again).IsActiv()) << c.variant;
+  }
+}
+
+}  // namespace
+}  // namespace Tests
