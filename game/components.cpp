@@ -3,7 +3,17 @@
 #include "engine/scene/component_registry.h"
 #include "game/combat/agent_fire.h"
 #include "game/combat/fire_mm.h"
+#include "game/flow/during_mm.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/scene_begin_c.h"
+#include "game/gates/zona_one.h"
+#include "game/generation/genegation.h"
+#include "game/presentation/result_screens.h"
+#include "game/presentation/tutorial.h"
+#include "game/presentation/ui_indicator_health_1.h"
+#include "game/presentation/ui_indicator_health_mm.h"
+#include "game/route/controll_mm.h"
+#include "game/route/curve_mm.h"
 #include "game/units/agent_enemy.h"
 #include "game/units/agent_mm.h"
 #include "game/units/agent_move_std.h"
@@ -29,6 +39,16 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<Bot_Car, Bot_Tank, Bot_Stand>();
   // Shots.
   registry.Add<FireMM>();
+  // Boot and the mission's course.
+  registry.Add<SceneBegin_C, DuringMM>();
+  // Route drawing.
+  registry.Add<ControllMM, CurveMM>();
+  // Gates and generated levels.
+  registry.Add<ZonaOne_X, ZonaOne_UP, ZonaOne_REPAIR, ZonaOne_Change, Genegation>();
+  // Health bars, the tutorial hand and the result screens.
+  registry.Add<UIIndicatorHealth1, UIIndicatorHealthMM, TutorialHand>();
+  registry.Add<SalutWin, UI_stateWin_C, UI_stateLost_C, UIStateWin, UIStateLost, UI_stateSmile,
+               UI_nLevel>();
 }
 
 }  // namespace Battle

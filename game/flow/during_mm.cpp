@@ -1,6 +1,7 @@
 #include "game/flow/during_mm.h"
 
 #include "engine/analytics/analytics.h"
+#include "engine/data/codecs.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"

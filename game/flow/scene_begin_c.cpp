@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/analytics/analytics.h"
+#include "engine/data/codecs.h"
 #include "engine/scene/world.h"
 
 namespace Battle {

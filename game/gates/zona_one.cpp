@@ -50,7 +50,7 @@ void ZonaOne::PopIn(Agent& agent) {
 void ZonaOne_X::Apply(Agent& agent) {
   const Vec3 base = agent.Get_posCenter_Bottom();
   const Vec3 toGate = GetObject().Position() - base;
-  const float length = Length(toGate);
+  const float length = std::sqrt(LengthSquared(toGate));
   const Vec3 u = length < 0.00001f ? kZero : toGate / length;
   // A tank is the longest vehicle, so its copy stands farther off.
   const float k = agent.typeArm == TypeArm::Tank ? 3.0f : 2.0f;

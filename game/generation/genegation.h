@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/math.h"
+#include "engine/inject/container.h"
 #include "framework/core/abstract_behaviour.h"
 #include "framework/services/data_main/i_data_main_manager.h"
 #include "game/game_names.h"

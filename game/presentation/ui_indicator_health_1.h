@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "framework/core/abstract_behaviour.h"
 #include "game/game_names.h"
 
