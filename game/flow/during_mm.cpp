@@ -1,8 +1,8 @@
 #include "game/flow/during_mm.h"
 
 #include "engine/analytics/analytics.h"
-#include "engine/data/codecs.h"
 #include "engine/base/log.h"
+#include "engine/data/codecs.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "game/combat/fire_mm.h"
@@ -56,10 +56,17 @@ void DuringMM::HandleDestroyed() {
 
 void DuringMM::Do(On<IOnChangeStateGame>, StateGame /*oldStateGame*/, StateGame newStateGame) {
   switch (newStateGame) {
-    case StateGame::Game: GoGoGo(); break;
-    case StateGame::Win: Win(); break;
-    case StateGame::Lost: Lost(); break;
-    default: break;
+    case StateGame::Game:
+      GoGoGo();
+      break;
+    case StateGame::Win:
+      Win();
+      break;
+    case StateGame::Lost:
+      Lost();
+      break;
+    default:
+      break;
   }
 }
 

@@ -14,8 +14,9 @@ void SceneBegin_C::DeclareFields(Fields& fields) {
 }
 
 void SceneBegin_C::HandleFirstFrame() {
-  GetWorld().Get<Analytics>().OnInitFinished(
-      *this, [this](bool adConsent, bool trackingConsent) { LoadScene(adConsent, trackingConsent); });
+  GetWorld().Get<Analytics>().OnInitFinished(*this, [this](bool adConsent, bool trackingConsent) {
+    LoadScene(adConsent, trackingConsent);
+  });
 }
 
 void SceneBegin_C::LoadScene(bool /*adConsent*/, bool /*trackingConsent*/) { GO(); }

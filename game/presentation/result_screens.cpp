@@ -97,8 +97,7 @@ void UIStateResult::HandleEnabled() {
   Observe<IOnChangeStateGame>(*this, gameManager->OnChangeStateGame);
 }
 
-void UIStateResult::Do(On<IOnChangeStateGame>, StateGame /*oldStateGame*/,
-                       StateGame newStateGame) {
+void UIStateResult::Do(On<IOnChangeStateGame>, StateGame /*oldStateGame*/, StateGame newStateGame) {
   if (newStateGame != ShownOn()) return;
   if (StateSmile) sceneStateManager->Push(*StateSmile);
   if (Button1) DropFrom(*this, *Button1, Vec2(0, -200), 0.5f).Delayed(1.5f);
@@ -136,8 +135,7 @@ void UI_stateSmile::ShowCommon(int sprite) {
   if (ButtonWin_5) DropFrom(*this, *ButtonWin_5, Vec2(0, -200), 0.5f).Delayed(1.5f);
 }
 
-void UI_stateSmile::Do(On<IOnChangeStateGame>, StateGame /*oldStateGame*/,
-                       StateGame newStateGame) {
+void UI_stateSmile::Do(On<IOnChangeStateGame>, StateGame /*oldStateGame*/, StateGame newStateGame) {
   if (newStateGame == StateGame::Lost && isShowLost) {
     if (TextMain_2) TextMain_2->SetText(std::string(DrawFrom(TextLost)));
     ShowCommon(DrawFrom(SpriteLost));
@@ -160,9 +158,7 @@ void UI_stateSmile::Do(On<IOnChangeStateGame>, StateGame /*oldStateGame*/,
   }
 }
 
-void UI_nLevel::DeclareFields(Fields& fields) {
-  fields.Inject("dataMainManager", dataMainManager);
-}
+void UI_nLevel::DeclareFields(Fields& fields) { fields.Inject("dataMainManager", dataMainManager); }
 
 void UI_nLevel::HandleCreated() { tmpText = GetObject().Get<Label>(); }
 

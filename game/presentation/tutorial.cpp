@@ -37,8 +37,7 @@ Task TutorialHand::Run() {
     if (splineController->Position() < 1) {
       co_await NextFrame(token);
       if (!myCamera || !myCanvas) continue;
-      const Vec3 pixel =
-          myCamera->WorldToScreenPoint(splineController->GetObject().Position());
+      const Vec3 pixel = myCamera->WorldToScreenPoint(splineController->GetObject().Position());
       RT_Hand->SetAnchoredPosition(Vec2(pixel.x, pixel.y) / myCanvas->ScaleFactor());
     } else {
       co_await Delay(0.5f, token);

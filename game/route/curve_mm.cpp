@@ -45,14 +45,13 @@ void CurveMM::ShowCurve() {
 void CurveMM::HideCurve(float delay) {
   hideTween.Kill();
   if (!myMaterial) {
-    hideTween = TweenValue(*this, 0.0f, 1.0f, 0.5f, [](float) {})
-                    .Delayed(delay)
-                    .OnComplete([this] { ResetCurve(); });
+    hideTween = TweenValue(*this, 0.0f, 1.0f, 0.5f, [](float) {}).Delayed(delay).OnComplete([this] {
+      ResetCurve();
+    });
     return;
   }
-  hideTween = TweenAlpha(*this, myMaterial, 0, 0.5f).Delayed(delay).OnComplete([this] {
-    ResetCurve();
-  });
+  hideTween =
+      TweenAlpha(*this, myMaterial, 0, 0.5f).Delayed(delay).OnComplete([this] { ResetCurve(); });
 }
 
 void CurveMM::AddCurvePoint(Vec3 point) {

@@ -23,7 +23,8 @@ class CurveMM : public AbstractService<CurveMM>, public IOnUpdate {
   static constexpr float kMinStepSqr = 2;
   /// Height of the first point of the line above the ground.
   static constexpr float kLineHeight = 0.1f;
-  /// Each further point of the line lies this much higher, so later segments draw over earlier ones.
+  /// Each further point of the line lies this much higher, so later segments draw over earlier
+  /// ones.
   static constexpr float kLineRise = 0.001f;
   /// Texture widths per second that the dashes crawl.
   static constexpr float kDashSpeed = 2.4f;

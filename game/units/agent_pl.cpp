@@ -17,7 +17,8 @@ void AgentPL::Set_activOn() {
   curveMM->ResetCurve();
   curveMM->ShowCurve();
   if (isPodsvet1 && podsvetYellow) poolManager->DoHide(*podsvetYellow);
-  Object& mark = poolManager->Get_element(TypePool::podsvetYellow, Get_posCenter_Bottom() + kUp * 0.1f);
+  Object& mark =
+      poolManager->Get_element(TypePool::podsvetYellow, Get_posCenter_Bottom() + kUp * 0.1f);
   mark.SetParent(&GetObject(), Keep::WorldPose);
   mark.SetLocalRotation(kNoRotation);
   podsvetYellow = &mark;

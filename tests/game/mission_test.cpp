@@ -112,7 +112,8 @@ TEST_F(MissionFlow, TheUnitsWaitForTheFirstTouchAndTheHighlightsGoTwoSecondsLate
   const auto marks = [&] {
     int active = 0;
     for (const Handle<Agent>& unit : Registry().ListAgentEnemy)
-      for (const auto& child : unit->GetObject().Children()) active += child->Name() == "PodsvetRed";
+      for (const auto& child : unit->GetObject().Children())
+        active += child->Name() == "PodsvetRed";
     return active;
   };
   EXPECT_EQ(marks(), 2) << "each enemy is ringed before play";
@@ -206,7 +207,8 @@ TEST_F(Route, CuttingDropsThePointsBeforeTheNearestOne) {
   Load("level_01");
   CurveMM& curve = Curve();
   // A loop that comes back past its start: the vehicle stands at its middle.
-  for (const Vec3& p : {Vec3(0, 0, 0), Vec3(5, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 5), Vec3(5, 0, 5)})
+  for (const Vec3& p :
+       {Vec3(0, 0, 0), Vec3(5, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 5), Vec3(5, 0, 5)})
     curve.AddCurvePoint(p);
   curve.CutCurve({5, 0, 0.5f});
   const std::vector<Vec3> expected{Vec3(5, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 5), Vec3(5, 0, 5)};
