@@ -10,10 +10,12 @@ namespace Battle {
 
 void AgentPL::DeclareFields(Fields& fields) {
   Agent::DeclareFields(fields);
-  fields.Inject("curveMM", curveMM);
+  // A vehicle on a field without route drawing simply takes no routes.
+  fields.InjectOptional("curveMM", curveMM);
 }
 
 void AgentPL::Set_activOn() {
+  if (!curveMM) return;
   curveMM->ResetCurve();
   curveMM->ShowCurve();
   if (isPodsvet1 && podsvetYellow) poolManager->DoHide(*podsvetYellow);
@@ -26,6 +28,7 @@ void AgentPL::Set_activOn() {
 }
 
 void AgentPL::Set_activOFF() {
+  if (!curveMM) return;
   curveMM->HideCurve(1);
   if (!isPodsvet1) return;
   isPodsvet1 = false;
@@ -33,9 +36,12 @@ void AgentPL::Set_activOFF() {
   podsvetYellow = {};
 }
 
-void AgentPL::Add_pointPath(Vec3 point) { curveMM->AddCurvePoint(point); }
+void AgentPL::Add_pointPath(Vec3 point) {
+  if (curveMM) curveMM->AddCurvePoint(point);
+}
 
 void AgentPL::GoToPath() {
+  if (!curveMM) return;
   curveMM->CutCurve(Get_posCenter_Bottom());
   std::vector<Vec3> points = curveMM->Get_curvePosList();
   Set_activOFF();

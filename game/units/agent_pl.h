@@ -19,7 +19,7 @@ class AgentPL : public Agent {
   /// Drives the route drawn from the point nearest the vehicle on; a tap stops it.
   void GoToPath();
 
-  /// The scene's route.
+  /// The scene's route; only where routes are drawn.
   CurveMM& Curve() const { return *curveMM; }
   /// The selection mark while the vehicle is picked.
   const Handle<Object>& Mark() const { return podsvetYellow; }
