@@ -97,8 +97,8 @@ class Fields {
 
   /// The same, but the field stays empty when nothing is bound.
   template <class T>
-  void InjectOptional(std::string_view name, Handle<T>& handle) {
-    Inject(name, handle);
+  void InjectOptional(std::string_view name, Handle<T>& handle, std::string_view id = {}) {
+    Inject(name, handle, id);
     injected_.back().isOptional = true;
   }
 

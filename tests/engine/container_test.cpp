@@ -15,6 +15,7 @@ class Audience final : public Component {
     fields.InjectOptional("maybe", maybe);
     fields.Inject("loud", loud, "loud");
     fields.InjectOptional("absent", absent);
+    fields.InjectOptional("quiet", quiet, "quiet");
     fields.Inject("container", container);
   }
 
@@ -22,6 +23,7 @@ class Audience final : public Component {
   Handle<Greeter> maybe;
   Handle<IGreeter> loud;
   Handle<PalettePainter> absent;
+  Handle<Greeter> quiet;
   Handle<Container> container;
 };
 
@@ -70,7 +72,7 @@ TEST_F(Injection, InnerContextsHideOuterOnesAndReachInactiveObjects) {
     {"name": "Outer", "components": {"Audience": {}}},
     {"name": "Room", "components": {"ObjectContext": {}},
      "children": [
-       {"name": "Host", "active": false, "components": {"Greeter": {"text": "room"}}},
+       {"name": "Host", "active": false, "components": {"Greeter": {"text": "room"}, "Greeter#quiet": {"text": "hush", "id": "quiet"}}},
        {"name": "Inner", "active": false, "components": {"Audience": {}}}
      ]}
   ])");
@@ -80,12 +82,14 @@ TEST_F(Injection, InnerContextsHideOuterOnesAndReachInactiveObjects) {
   EXPECT_EQ(outer.maybe->Greeting(), "scene");
   EXPECT_EQ(outer.loud->Greeting(), "LOUD");
   EXPECT_FALSE(outer.absent);
+  EXPECT_FALSE(outer.quiet);
   EXPECT_EQ(&*outer.container, &GetWorld().CurrentScene().GetContainer());
 
   // The room's installer is inactive, and binds all the same; the loud one comes from outside.
   EXPECT_EQ(inner.greeter->Greeting(), "room");
   EXPECT_EQ(inner.maybe->Greeting(), "room");
   EXPECT_EQ(inner.loud->Greeting(), "LOUD");
+  EXPECT_EQ(inner.quiet->Greeting(), "hush");
   EXPECT_EQ(&*inner.container, &Named("Inner").GetContainer());
   EXPECT_NE(&*inner.container, &*outer.container);
 }
