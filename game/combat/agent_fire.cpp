@@ -96,7 +96,9 @@ Routine AgentFire_Art::CheckFire() {
       co_await NextFrame(token);
       if (agent->statusAgenta == StatusAgenta::move) {
         infi->cts->Cancel();
-        agent->agentTurn->StopTurn();
+        // The aim ends, not the turn toward the route: an artillery aims by turning its whole
+        // vehicle, and left turning toward the target it would crawl backwards along its route.
+        agent->technic->technicTurret->Stop_lookToPoint();
         isSentOff = true;
         break;
       }

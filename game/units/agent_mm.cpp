@@ -78,7 +78,8 @@ void AgentMM::GoGoGo() {
 }
 
 Agent* AgentMM::CloneAgentPL(Agent& agentOld, TypeArm typeArm, Vec3 posMir) {
-  if (!agentOld.isPl) return nullptr;
+  // A vehicle that died meanwhile, as one may while a gate shrinks it, is not brought back.
+  if (!agentOld.isPl || !agentOld.isAlive) return nullptr;
   const Agent* original = nullptr;
   for (const Handle<Agent>& candidate : agentsPL)
     if (candidate && candidate->typeArm == typeArm) original = candidate.Get();

@@ -32,7 +32,7 @@ class AgentMM : public AbstractService<AgentMM> {
   void GoGoGo();
   /// A new player unit of `typeArm` at `posMir`, with the old one's rotation and health, set going
   /// at once; it pops in from nothing over 1 s, kinematic until then. Null unless `agentOld` is a
-  /// player unit. A type without a template is an error.
+  /// living player unit. A type without a template is an error.
   Agent* CloneAgentPL(Agent& agentOld, TypeArm typeArm, Vec3 posMir);
   /// Takes the unit off its list; no player left loses the level, then no enemy left wins it.
   void Die_Agent(Agent& agent);

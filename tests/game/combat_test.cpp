@@ -151,6 +151,38 @@ TEST_F(CombatTest, DeathEndsTheFireLoopAlsoBeforeTheUnitIsReleased) {
   EXPECT_EQ(Shots().listInfiFire_activ.size(), shots) << "a dead unit's loop goes on";
 }
 
+TEST_F(CombatTest, ARetiredVehicleFiresNoMore) {
+  LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, 20}));
+  Begin();
+  Agent& tank = Unit("Tank");
+  ASSERT_TRUE(RunUntil([&] { return !Shots().listInfiFire_activ.empty(); }, 3));
+  // As a gate retires a vehicle: its object goes first, so its parts no longer hear of the death.
+  tank.GetObject().SetActive(false);
+  tank.ChangeStatusAgenta(StatusAgenta::die);
+  Run(0.1f);
+  const std::size_t shots = Shots().listInfiFire_activ.size();
+  tank.GetObject().SetActive(true);
+  Run(2);
+  EXPECT_EQ(Shots().listInfiFire_activ.size(), shots);
+}
+
+TEST_F(CombatTest, ArtillerySentOffWhileAimingAbandonsItsShotAndLooksAgainWhenItStands) {
+  LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {25, 0, 20}));
+  Begin();
+  Agent& art = Unit("Art");
+  ASSERT_TRUE(RunUntil([&] { return !Shots().listInfiFire_activ.empty(); }, 3));
+  const auto first = Shots().listInfiFire_activ.front();
+  ASSERT_FALSE(first->isBulletFly) << "still turning toward a target off to the side";
+  art.agentMove->LetsGo(Vec3(6, 0, -8));
+  Run(0.5f);
+  EXPECT_FALSE(first->shotTask.IsRunning());
+  EXPECT_FALSE(first->isBulletFly);
+  EXPECT_EQ(Unit("To").healthFuture, 100) << "nothing reserved";
+  ASSERT_TRUE(RunUntil([&] { return art.statusAgenta == StatusAgenta::stand; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return Shots().listInfiFire_activ.size() > 1; }, 3))
+      << "looks for targets again once it stands";
+}
+
 TEST_F(CombatTest, ArtilleryStopsDrivingToFire) {
   LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, 45}));
   Begin();

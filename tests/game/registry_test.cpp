@@ -90,6 +90,8 @@ TEST_F(RegistryTest, ACopyCarriesTheOldUnitsHealthAndPopsIn) {
   EXPECT_FALSE(copy->rigidbodyAgent->IsKinematic());
   EXPECT_NEAR(copy->GetObject().LocalScale().x, 1, 1e-3f);
   EXPECT_EQ(Registry().CloneAgentPL(Unit("Enemy"), TypeArm::Car, kZero), nullptr);
+  copy->MinusHealth(100);
+  EXPECT_EQ(Registry().CloneAgentPL(*copy, TypeArm::Tank, kZero), nullptr) << "a dead one";
 }
 
 }  // namespace
