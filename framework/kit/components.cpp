@@ -3,9 +3,11 @@
 #include "engine/scene/component_registry.h"
 #include "framework/kit/eee/eee_manager.h"
 #include "framework/kit/fire_boom/fire_boom_manager.h"
+#include "framework/kit/followers/do_matt_manager.h"
 #include "framework/kit/kljksa/kljksa_manager.h"
 #include "framework/kit/projectiles/bullet_variants.h"
 #include "framework/kit/projectiles/target_bullet.h"
+#include "framework/kit/simple_projectiles/bullet2_manager.h"
 
 namespace Corvane {
 
@@ -17,6 +19,8 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
   registry.Add<BulletFactory, BulletManager, TargetBullet, TargetBullet_fly>();
   registry
       .Add<Bullet_granatomet, Bullet_moreMat, Bullet_moreMat_iskra, Bullet_oneMat, Bullet_strela>();
+  registry.Add<Bullet2_std, Bullet2Factory, Bullet2Manager>();
+  registry.Add<DoMattManager>();
 }
 
 }  // namespace Corvane
