@@ -2,12 +2,16 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/kit/eee/eee_manager.h"
+#include "framework/kit/effects/effect_factory.h"
+#include "framework/kit/effects/effect_manager.h"
+#include "framework/kit/elements/element_manager.h"
 #include "framework/kit/fire_boom/fire_boom_manager.h"
 #include "framework/kit/followers/do_matt_manager.h"
 #include "framework/kit/kljksa/kljksa_manager.h"
 #include "framework/kit/projectiles/bullet_variants.h"
 #include "framework/kit/projectiles/target_bullet.h"
 #include "framework/kit/simple_projectiles/bullet2_manager.h"
+#include "framework/kit/texts/text_manager.h"
 
 namespace Corvane {
 
@@ -21,6 +25,10 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
       .Add<Bullet_granatomet, Bullet_moreMat, Bullet_moreMat_iskra, Bullet_oneMat, Bullet_strela>();
   registry.Add<Bullet2_std, Bullet2Factory, Bullet2Manager>();
   registry.Add<DoMattManager>();
+  registry.Add<Effect_std, Effect_balloon, Effect_balloonUp, Effect_magic, Effect_Pulj,
+               Effect_CanEat, EffectFactory, EffectManager>();
+  registry.Add<ElementPartic8, MaterialElement, OneElement, ElementManager>();
+  registry.Add<TextStd, TextFactory, TextManager>();
 }
 
 }  // namespace Corvane
