@@ -6,7 +6,7 @@ SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp
 # $(call build,<preset>[,<target>])
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
 
-.PHONY: play build test test-sanitize fuzz format check-format clean
+.PHONY: play build test test-sanitize fuzz bench format check-format clean
 
 play: build
 	build/release/corvane $(ARGS)
@@ -33,6 +33,12 @@ fuzz:
 	@corpus=$$(mktemp -d) && cp tests/services/fixtures/*.bin "$$corpus" && \
 	  build/fuzz/tests/fuzz/data_main_stream_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 "$$corpus"; \
 	  status=$$?; rm -rf "$$corpus"; exit $$status
+
+# Builds the benchmark programs and runs each once.
+bench:
+	@scripts/install-packages play test
+	$(call build,release)
+	@for program in build/release/bench/*_bench; do $$program || exit 1; done
 
 format:
 	@scripts/install-packages format

@@ -1,0 +1,48 @@
+// Breaking a wall of about 20,000 triangles: the slab and the default cluster, each by the boxes
+// sorted once and by the plain scan of the whole mesh for every box, which they must equal.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/base/random.h"
+#include "framework/destruction/geometry/break_walk.h"
+#include "tests/destruction/wall_mesh.h"
+
+namespace {
+
+using namespace Corvane;  // NOLINT(google-build-using-namespace)
+
+/// 24 by 8 by 0.5 units, 111 cells along x: 19,980 triangles. The default cluster (reach 5,
+/// boxes of 1.5) breaks out a part of it, and the slab a band 13.5 wide across its height.
+const SourceMesh& Wall() {
+  static const SourceMesh wall = Tests::WallMesh({24, 8, 0.5f}, 111);
+  return wall;
+}
+
+void Break(benchmark::State& state, bool slab, BreakWalk::Search search) {
+  BreakPlan plan;
+  plan.slab = slab;
+  plan.length = 1.5f;
+  plan.posLocBoom = {0.3f, 0.2f, 0.25f};
+  plan.wantsStand = true;
+  std::size_t pieces = 0;
+  for (auto _ : state) {
+    Engine::PlayRandom::Shared().Seed(1);
+    const BreakResult result = RunBreak(Wall(), plan, search);
+    pieces = result.pieces.size();
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["triangles"] = static_cast<double>(Wall().triangles.size() / 3);
+  state.counters["pieces"] = static_cast<double>(pieces);
+}
+
+void SlabSorted(benchmark::State& state) { Break(state, true, BreakWalk::Search::sorted); }
+void SlabScan(benchmark::State& state) { Break(state, true, BreakWalk::Search::scan); }
+void ClusterSorted(benchmark::State& state) { Break(state, false, BreakWalk::Search::sorted); }
+void ClusterScan(benchmark::State& state) { Break(state, false, BreakWalk::Search::scan); }
+
+BENCHMARK(SlabSorted)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlabScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClusterSorted)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClusterScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "framework/destruction/geometry/break_walk.h"
+
+#include <cmath>
+
+#include "engine/base/error.h"
+
+namespace Corvane {
+
+namespace {
+
+/// The slab's fixed reach across y and z.
+constexpr int kSlabCount = 20;
+/// More cells than this would not fit in memory; a box length that small is a data error.
+constexpr std::int64_t kMostCells = 8'000'000;
+
+/// Appends the boxes of the cluster's walk: each row along x, each row of it along y, and each
+/// column of that along z, nearest first, plus before minus.
+class OrderWriter {
+ public:
+  OrderWriter(std::vector<BoxKey>& keys, bool slab) : keys_(keys), slab_(slab) {}
+
+  void Cluster(int count) {
+    for (int i = 0; i < count; ++i) {
+      if (i == 0) {
+        Box({0, 0, 0});
+        PoY(0, count);
+      } else {
+        Box({i, 0, 0});
+        Box({-i, 0, 0});
+        PoY(i, count - i);
+        PoY(-i, count - i);
+      }
+    }
+  }
+
+ private:
+  void Box(const BoxKey& key) { keys_.push_back(key); }
+
+  void PoY(int x, int count) {
+    if (slab_) count = kSlabCount;
+    for (int j = 0; j < count; ++j) {
+      if (j == 0) {
+        PoZ(x, 0, count);
+      } else {
+        Box({x, j, 0});
+        Box({x, -j, 0});
+        PoZ(x, j, count - j);
+        PoZ(x, -j, count - j);
+      }
+    }
+  }
+
+  void PoZ(int x, int y, int count) {
+    if (slab_) count = kSlabCount;
+    for (int k = 1; k < count; ++k) {
+      Box({x, y, k});
+      Box({x, y, -k});
+    }
+  }
+
+  std::vector<BoxKey>& keys_;
+  bool slab_;
+};
+
+Engine::Bounds VertexBounds(const std::vector<Vec3>& vertices) {
+  Engine::Bounds bounds;
+  if (vertices.empty()) return bounds;
+  bounds.min = bounds.max = vertices.front();
+  for (const Vec3& v : vertices) bounds.Include(v);
+  return bounds;
+}
+
+}  // namespace
+
+std::vector<BoxKey> ClusterOrder(int countPowerBox) {
+  std::vector<BoxKey> keys;
+  OrderWriter(keys, false).Cluster(countPowerBox);
+  return keys;
+}
+
+std::vector<BoxKey> SlabOrder(int countPowerBox) {
+  std::vector<BoxKey> keys;
+  OrderWriter(keys, true).Cluster(countPowerBox);
+  return keys;
+}
+
+BreakWalk::BreakWalk(SourceMesh mesh, const BreakPlan& plan, Search search)
+    : mesh_(std::move(mesh)), plan_(plan), search_(search) {
+  mesh_.Check();
+  if (!(plan.length > 0) || !std::isfinite(plan.length)) {
+    throw Engine::Error("a break's box length must be positive, not {}", plan.length);
+  }
+  const float l = plan.length;
+  if (plan.type == TypeBreakOb::part) {
+    const float half = l / 2;
+    for (const BoxKey& key :
+         plan.slab ? SlabOrder(plan.countPowerBox) : ClusterOrder(plan.countPowerBox)) {
+      const Vec3 centre = plan.posLocBoom + l * Vec3(key);
+      boxes_.push_back({key, centre - Vec3(half), centre + Vec3(half)});
+    }
+    if (search == Search::sorted) {
+      sorted_ = std::make_unique<VertexBoxes>(mesh_, plan.posLocBoom, Vec3(l), 0.5f);
+      allTriangles_.resize(mesh_.triangles.size() / 3);
+      for (std::size_t t = 0; t < allTriangles_.size(); ++t) allTriangles_[t] = static_cast<int>(t);
+    }
+    taken_.assign(mesh_.vertices.size(), false);
+  } else if (plan.type == TypeBreakOb::all) {
+    const Engine::Bounds bounds = VertexBounds(mesh_.vertices);
+    const Vec3 size = bounds.Size();
+    // The count comes from the x size for every axis. A mesh that is flat in x is still one cell.
+    int count = static_cast<int>(std::ceil(size.x / l));
+    if (!mesh_.vertices.empty() && count < 1) count = 1;
+    if (count > 0 && static_cast<std::int64_t>(count) * count * count > kMostCells) {
+      throw Engine::Error("a grid break of {} cells a side is too fine", count);
+    }
+    const Vec3 step = count > 0 ? size / static_cast<float>(count) : Vec3(0);
+    const auto corner = [&](int place, int axis) {
+      // The far faces are the bounds themselves, so rounding loses no vertex there.
+      return place == count ? bounds.max[axis] : bounds.min[axis] + place * step[axis];
+    };
+    for (int x = 0; x < count; ++x) {
+      for (int y = 0; y < count; ++y) {
+        for (int z = 0; z < count; ++z) {
+          boxes_.push_back({{x, y, z},
+                            {corner(x, 0), corner(y, 1), corner(z, 2)},
+                            {corner(x + 1, 0), corner(y + 1, 1), corner(z + 1, 2)}});
+        }
+      }
+    }
+    if (search == Search::sorted && count > 0) {
+      sorted_ = std::make_unique<VertexBoxes>(mesh_, bounds.min, step, 0.0f);
+    }
+  }
+}
+
+std::optional<ParamMeshBreakOb> BreakWalk::Next() {
+  const BreakBox& box = boxes_.at(next_++);
+  VerticesOldNew map = sorted_ ? sorted_->Select(box.key, box.min, box.max)
+                               : Get_VerticesOldNew(mesh_.vertices, box.min, box.max);
+  if (map.Count() == 0) return std::nullopt;
+  if (plan_.type == TypeBreakOb::part) {
+    for (const int v : map.Sources()) taken_[v] = true;
+  }
+  madePiece_ = true;
+  if (sorted_) {
+    const std::vector<int> candidates = sorted_->TrianglesTouching(map);
+    return CreatMesh(mesh_, map, Razrezaem::random_3_7, plan_.backWallPieces, true, plan_.widthWall,
+                     &candidates);
+  }
+  return CreatMesh(mesh_, map, Razrezaem::random_3_7, plan_.backWallPieces, true, plan_.widthWall);
+}
+
+std::optional<ParamMeshBreakOb> BreakWalk::Stand() const {
+  if (plan_.type != TypeBreakOb::part || !plan_.wantsStand || !madePiece_) return std::nullopt;
+  VerticesOldNew untaken(static_cast<int>(taken_.size()));
+  for (int v = 0; v < static_cast<int>(taken_.size()); ++v) {
+    if (!taken_[v]) untaken.Add(v);
+  }
+  return CreatMesh(mesh_, untaken, Razrezaem::random_3_7, plan_.backWallStand, false,
+                   plan_.widthWall, sorted_ ? &allTriangles_ : nullptr);
+}
+
+BreakResult RunBreak(const SourceMesh& mesh, const BreakPlan& plan, BreakWalk::Search search) {
+  BreakWalk walk(mesh, plan, search);
+  BreakResult result;
+  while (!walk.Done()) {
+    if (auto piece = walk.Next()) result.pieces.push_back(std::move(*piece));
+  }
+  result.stand = walk.Stand();
+  return result;
+}
+
+}  // namespace Corvane
