@@ -3,6 +3,10 @@
 #include "engine/scene/component_registry.h"
 #include "game/combat/agent_fire.h"
 #include "game/combat/fire_mm.h"
+#include "game/dressing/show_gob.h"
+#include "game/environment/ag_global.h"
+#include "game/environment/tsp_wind_controller.h"
+#include "game/environment/wind_ui.h"
 #include "game/flow/during_mm.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/scene_begin_c.h"
@@ -49,6 +53,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<UIIndicatorHealth1, UIIndicatorHealthMM, TutorialHand>();
   registry.Add<SalutWin, UI_stateWin_C, UI_stateLost_C, UIStateWin, UIStateLost, UI_stateSmile,
                UI_nLevel>();
+  // Scene dressing and the environment's shader values.
+  registry.Add<ShowGOB, Wall_4, UI_WhoKillWhos>();
+  registry.Add<AGGlobalSettings, AGGlobalSnowGrass, AGGlobalSnowProps, AGGlobalSnowTree>();
+  registry.Add<AGGlobalWind, TSP_WindController, Wind_UI>();
 }
 
 }  // namespace Battle

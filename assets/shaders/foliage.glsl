@@ -1,7 +1,10 @@
 // The global look of trees (_Wind 1) and of whatever asks for a tint (_Tint 1): trees darken
 // toward their foot by AG_TreesAO, and a noise texture over the world, AG_TintNoiseTexture, tiled
 // AG_TintNoiseTile times per hundred units, varies their shade by AG_TintNoiseContrast while
-// AG_TintToggle is on, so a wood does not look copied and pasted.
+// AG_TintToggle is on, so a wood does not look copied and pasted. Leaves and blades (_Wind 1 and
+// 2) let the sun through by AG_TranslucencyIntensity: faces turned from the sun, and most of all
+// those seen against it, glow in their own colour, fading out AG_TranslucencyDistance units from
+// the camera. Included after the sun's uniforms.
 
 uniform float _Wind;
 uniform float _Tint;
@@ -10,6 +13,9 @@ uniform float AG_TintToggle;
 uniform float AG_TintNoiseTile;
 uniform float AG_TintNoiseContrast;
 uniform sampler2D AG_TintNoiseTexture;
+uniform float AG_TranslucencyIntensity;
+uniform float AG_TranslucencyDistance;
+uniform vec3 u_cameraPos;
 
 /// The height over which a tree's shade at its foot fades out, in the object's units.
 const float kShadedFoot = 2.0;
@@ -25,4 +31,18 @@ vec3 Foliage(vec3 color, vec3 world, float height) {
     color *= 1.0 + (noise - 0.5) * 0.4 * AG_TintNoiseContrast;
   }
   return color;
+}
+
+/// The sunlight that comes through a leaf or blade at `world`, to add to its lit colour.
+vec3 Translucent(vec3 albedo, vec3 normal, vec3 world) {
+  if (_Wind < 0.5 || _Wind > 2.5 || AG_TranslucencyIntensity <= 0.0) return vec3(0.0);
+  float fade = clamp(1.0 - distance(world, u_cameraPos) / max(AG_TranslucencyDistance, 0.001),
+                     0.0, 1.0);
+  vec3 view = normalize(world - u_cameraPos);
+  float against = pow(max(dot(view, -u_sunDir), 0.0), 4.0);
+  float behind = max(dot(normal, u_sunDir), 0.0);
+  // Light that has passed through a leaf comes out greener and warmer than the leaf looks.
+  vec3 glow = albedo * vec3(1.1, 1.25, 0.7);
+  return glow * u_sunColor * (0.45 * behind + 0.6 * against) * 0.5 *
+         min(AG_TranslucencyIntensity, 2.0) * fade;
 }

@@ -51,6 +51,6 @@ void main() {
   float light = (shade > 0.0 ? 1.0 - shade * (1.0 - Sunlit()) : 1.0) * facing;
   // Sky light from above, bounced ground light from below.
   vec3 ambient = mix(u_ground, u_sky, normal.y * 0.5 + 0.5);
-  vec3 color = albedo * (ambient + u_sunColor * light);
+  vec3 color = albedo * (ambient + u_sunColor * light) + Translucent(albedo, normal, v_world);
   fragColor = vec4(color, u_blended > 0.5 ? base.a : 1.0);
 }

@@ -1,0 +1,65 @@
+// Leaves let the sun through by the global translucency values.
+#include "backends/gles/scene_renderer.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "tests/backends/gl_context.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+constexpr Vec2i kPixels{270, 480};
+
+class FoliageLight : public WorldTest {
+ protected:
+  FoliageLight() : context_(kPixels) { options.screenSize = kPixels; }
+  ~FoliageLight() override {
+    renderer_.reset();
+    DropWorld();
+  }
+
+  /// A round tree and a crate, with the sun low behind them as the camera sees them.
+  void Load() {
+    LoadObjects(R"([
+      {"name": "Camera", "tag": "MainCamera", "position": [0, 6, -14], "rotation": [15, 0, 0],
+       "components": {"Camera": {"fieldOfView": 40, "clearColor": "#9fd0f0"}}},
+      {"name": "Sun", "rotation": [25, 180, 0], "components": {"Light": {}}},
+      {"name": "Oak", "scale": 2, "components": {"MeshFilter": {"mesh": "meshes/tree_round.json"},
+       "MeshRenderer": {"materials": ["materials/foliage.json"]}}},
+      {"name": "Crate", "position": [5, 0, 0], "scale": 2,
+       "components": {"MeshFilter": {"mesh": "meshes/crate.json"},
+                      "MeshRenderer": {"materials": ["materials/prop.json"]}}}])");
+    Step();
+  }
+  std::vector<std::uint8_t> Draw() {
+    if (!renderer_) renderer_ = std::make_unique<Backends::SceneRenderer>(GetWorld());
+    GetWorld().Draw([&] { renderer_->Render(kPixels); });
+    return context_.ReadPixels();
+  }
+  Color At(const std::vector<std::uint8_t>& pixels, const Vec3& world) {
+    const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint(world);
+    return context_.PixelAt(pixels, {screen.x, screen.y});
+  }
+  Graphics& GetGraphics() { return GetWorld().Get<Graphics>(); }
+
+  GlContext context_;
+  std::unique_ptr<Backends::SceneRenderer> renderer_;
+};
+
+TEST_F(FoliageLight, LeavesSeenAgainstTheSunGlowAndPropsDoNot) {
+  Load();
+  const Vec3 crown{0, 4.2f, -2}, crate{5, 1, -1};
+  const std::vector<std::uint8_t> plain = Draw();
+  GetGraphics().SetGlobalFloat("AG_TranslucencyIntensity", 1);
+  GetGraphics().SetGlobalFloat("AG_TranslucencyDistance", 200);
+  const std::vector<std::uint8_t> lit = Draw();
+  EXPECT_GT(At(lit, crown).g, At(plain, crown).g + 0.05f);
+  EXPECT_NEAR(At(lit, crate).r, At(plain, crate).r, 0.01) << "a crate is not translucent";
+
+  // Beyond the distance the glow has faded out.
+  GetGraphics().SetGlobalFloat("AG_TranslucencyDistance", 5);
+  EXPECT_NEAR(At(Draw(), crown).g, At(plain, crown).g, 0.01);
+}
+
+}  // namespace
+}  // namespace Tests

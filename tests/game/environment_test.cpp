@@ -1,0 +1,202 @@
+// The environment feeders: the global values that the shaders of trees, grass and props read.
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
+#include "game/environment/ag_global.h"
+#include "game/environment/tsp_wind_controller.h"
+#include "game/environment/wind_ui.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+/// An object that carries one feeder on the marker renderer it needs.
+std::string Feeder(const std::string& name, const std::string& component,
+                   const std::string& fields = "{}") {
+  return fmt::format(R"({{"name": "{}", "components": {{
+      "MeshFilter": {{"mesh": "meshes/cube.json"}}, "MeshRenderer": {{}}, "{}": {}}}}})",
+                     name, component, fields);
+}
+
+class Environment : public WorldTest {
+ protected:
+  void LoadAllFeeders() {
+    LoadObjects("[" + Feeder("Settings", "AGGlobalSettings") + "," +
+                Feeder("SnowGrass", "AGGlobalSnowGrass") + "," +
+                Feeder("SnowProps", "AGGlobalSnowProps", R"({"SnowPropsIntensity": 0.3})") + "," +
+                Feeder("SnowTree", "AGGlobalSnowTree") + "," + Feeder("Wind", "AGGlobalWind") +
+                R"(, {"name": "Bend", "components": {"TSP_WindController": {}}}])");
+  }
+  Graphics& Shaders() { return GetWorld().Get<Graphics>(); }
+};
+
+TEST_F(Environment, TheFrameAfterStartHoldsEveryGlobalValue) {
+  LoadAllFeeders();
+  Step();
+  struct Case {
+    const char* property;
+    float value;
+  };
+  const std::vector<Case> cases = {{"AG_TreesAO", 1},
+                                   {"AG_TranslucencyIntensity", 1},
+                                   {"AG_TranslucencyDistance", 200},
+                                   {"AG_TintToggle", 1},
+                                   {"AG_TintNoiseTile", 1},
+                                   {"AG_TintNoiseContrast", 1},
+                                   {"AGG_SnowIntensity", 1},
+                                   {"AGG_SnowOffset", 1},
+                                   {"AGP_SnowIntensity", 0.3f},
+                                   {"AGT_SnowArrow", 1},
+                                   {"AGW_WindToggle", 1},
+                                   {"AGW_WindAmplitude", 0.2f},
+                                   {"AGW_WindSpeed", 4},
+                                   {"AGW_WindScale", 0.5f},
+                                   {"AGW_WindTreeStiffness", 0.5f},
+                                   {"AGW_WindGrassAmplitude", 0.5f},
+                                   {"WindSpeed", 2.41f},
+                                   {"WorldFrequency", 0.047f},
+                                   {"BendAmount", 0.047f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(Shaders().GetGlobalFloat(c.property), c.value) << c.property;
+}
+
+TEST_F(Environment, MarkersAreHiddenWhileTheGameRuns) {
+  LoadAllFeeders();
+  Step();
+  for (const char* name : {"Settings", "SnowGrass", "SnowProps", "SnowTree", "Wind"}) {
+    EXPECT_FALSE(The<MeshRenderer>(name).IsEnabled()) << name;
+  }
+}
+
+TEST_F(Environment, TheWindBlowsAlongItsObjectAndFollowsItsTurn) {
+  LoadAllFeeders();
+  Step();
+  EXPECT_NEAR(glm::distance(Shaders().GetGlobalVector("AGW_WindDirection"), Vec4(0, 0, 1, 0)), 0,
+              1e-5f);
+  Named("Wind").SetEuler(Vec3(0, 90, 0));
+  Step();
+  EXPECT_NEAR(glm::distance(Shaders().GetGlobalVector("AGW_WindDirection"), Vec4(1, 0, 0, 0)), 0,
+              1e-5f);
+}
+
+TEST_F(Environment, FlagsSwitchTintAndWindEveryFrame) {
+  LoadAllFeeders();
+  The<Battle::AGGlobalSettings>("Settings").EnableTintColor = false;
+  The<Battle::AGGlobalWind>("Wind").EnableGlobalWind = false;
+  Step();
+  EXPECT_EQ(Shaders().GetGlobalFloat("AG_TintToggle"), 0);
+  EXPECT_EQ(Shaders().GetGlobalFloat("AGW_WindToggle"), 0);
+  The<Battle::AGGlobalWind>("Wind").EnableGlobalWind = true;
+  The<Battle::AGGlobalWind>("Wind").WindGrassSpeed = 7;
+  Step();
+  EXPECT_EQ(Shaders().GetGlobalFloat("AGW_WindToggle"), 1);
+  EXPECT_EQ(Shaders().GetGlobalFloat("AGW_WindGrassSpeed"), 7);
+}
+
+TEST_F(Environment, AFeederNeedsItsMarkerAndStandsAloneOnItsObject) {
+  EXPECT_NE(ErrorFrom([&] {
+              LoadObjects(R"([{"name": "Bare", "components": {"AGGlobalWind": {}}}])");
+            }).find("mesh renderer"),
+            std::string::npos);
+  EXPECT_NE(ErrorFrom([&] {
+              LoadObjects(R"([{"name": "Twice", "components": {"MeshRenderer": {},
+                  "AGGlobalSnowTree": {}, "AGGlobalSnowTree#2": {}}}])");
+            }).find("one environment feeder"),
+            std::string::npos);
+  // Different kinds may share an object.
+  LoadObjects(R"([{"name": "Both", "components": {"MeshRenderer": {},
+      "AGGlobalSnowTree": {}, "AGGlobalSnowGrass": {}}}])");
+  Step();
+  EXPECT_EQ(Shaders().GetGlobalFloat("AGT_SnowIntensity"), 1);
+  EXPECT_EQ(Shaders().GetGlobalFloat("AGG_SnowIntensity"), 1);
+  TakeErrors();
+}
+
+/// The panel: a canvas with sliders, over a scene with a bending wind and a foliage material.
+class WindPanel : public WorldTest {
+ protected:
+  void SetUp() override {
+    std::string sliders;
+    for (const char* name : {"Speed", "Frequency", "Bend", "LocalSpeed", "LocalScale",
+                             "LocalIntensity", "Strength", "Scattering", "Ambient", "Shadow"}) {
+      sliders += fmt::format(
+          R"({{"name": "{}", "components": {{"RectTransform": {{}},
+              "Slider": {{"minValue": 0, "maxValue": 10, "value": 0.5}}}}}},)",
+          name);
+    }
+    sliders.pop_back();
+    LoadObjects(fmt::format(R"([
+      {{"name": "Breeze", "components": {{"TSP_WindController": {{"speed": 3}}}}}},
+      {{"name": "Panel", "components": {{"Canvas": {{}}, "Wind_UI": {{
+          "targetMaterials": ["materials/foliage.json"],
+          "speedSlider": "@Speed", "frequencySlider": "@Frequency", "bendSlider": "@Bend",
+          "localWindSpeed": "@LocalSpeed", "localWindScale": "@LocalScale",
+          "localWindIntensity": "@LocalIntensity", "translucencyStrength": "@Strength",
+          "translucencyScattering": "@Scattering", "translucencyAmbient": "@Ambient",
+          "translucencyShadow": "@Shadow"}}}},
+       "children": [{}]}}])",
+                            sliders));
+  }
+  Slider& SliderNamed(std::string_view name) { return The<Slider>(name); }
+  Material& Foliage() { return *The<Battle::Wind_UI>("Panel").targetMaterials.front(); }
+};
+
+TEST_F(WindPanel, StartsFromTheSceneWindAndPutsItsSlidersOnTheMaterials) {
+  Step();
+  EXPECT_FLOAT_EQ(SliderNamed("Speed").Value(), 3);
+  EXPECT_FLOAT_EQ(SliderNamed("Frequency").Value(), 0.047f);
+  EXPECT_FLOAT_EQ(SliderNamed("Bend").Value(), 0.047f);
+  for (const char* property :
+       {"_TransAmbient", "_TransShadow", "_TransScattering", "_TransStrength", "_LocalWindSpeed",
+        "_LocalWindScale", "_LocalWindIntensity"}) {
+    EXPECT_FLOAT_EQ(Foliage().GetFloat(property), 0.5f) << property;
+  }
+}
+
+TEST_F(WindPanel, EachHandlerCopiesItsSliderToItsTarget) {
+  Step();
+  auto& panel = The<Battle::Wind_UI>("Panel");
+  auto& wind = The<Battle::TSP_WindController>("Breeze");
+  SliderNamed("Speed").SetValue(6);
+  SliderNamed("Bend").SetValue(2);
+  SliderNamed("Shadow").SetValue(4);
+  // The handlers run only when called, as the panel's controls do.
+  EXPECT_FLOAT_EQ(wind.speed, 3);
+  panel.Update_Speed();
+  panel.Update_Bend();
+  panel.Update_TranslucencyShadow();
+  Step();
+  EXPECT_FLOAT_EQ(wind.speed, 6);
+  EXPECT_FLOAT_EQ(wind.bendAmount, 2);
+  EXPECT_FLOAT_EQ(wind.worldFrequency, 0.047f);
+  EXPECT_FLOAT_EQ(GetWorld().Get<Graphics>().GetGlobalFloat("WindSpeed"), 6);
+  EXPECT_FLOAT_EQ(Foliage().GetFloat("_TransShadow"), 4);
+  EXPECT_FLOAT_EQ(Foliage().GetFloat("_TransAmbient"), 0.5f);
+}
+
+TEST_F(WindPanel, QHidesAndShowsThePanel) {
+  Step();
+  Input& input = GetWorld().Get<Input>();
+  for (bool shown : {false, true, false}) {
+    input.KeyDown(Key::Q);
+    Step();
+    input.KeyUp(Key::Q);
+    Step();
+    EXPECT_EQ(The<Canvas>("Panel").IsEnabled(), shown);
+  }
+}
+
+TEST_F(WindPanel, SwitchesObjectsOnAndOff) {
+  Step();
+  auto& panel = The<Battle::Wind_UI>("Panel");
+  panel.Disable_Object(&Named("Breeze"));
+  EXPECT_FALSE(Named("Breeze").IsActiveSelf());
+  panel.Enable_Object(&Named("Breeze"));
+  EXPECT_TRUE(Named("Breeze").IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Tests
