@@ -2,12 +2,15 @@
 
 #include "engine/scene/component_registry.h"
 #include "samples/click_counter.h"
+#include "samples/effects_show.h"
+#include "samples/range_lane.h"
 #include "samples/scene_loader.h"
 
 namespace Samples {
 
 void RegisterSampleComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ClickCounter, SceneLoader>();
+  registry.Add<RangeLane, EffectsShow>();
 }
 
 }  // namespace Samples
