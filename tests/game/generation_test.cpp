@@ -1,0 +1,91 @@
+#include <cmath>
+#include <limits>
+
+#include "framework/services/data_main/data_main_manager.h"
+#include "game/generation/genegation.h"
+#include "game/units/agent.h"
+#include "tests/game/level_test.h"
+
+namespace Tests {
+namespace {
+
+/// Level 20, the generated level that every later level replays, with a saved enemy count.
+class Generation : public LevelTest {
+ protected:
+  /// Writes the enemy count to the store, then starts the level afresh on it.
+  void LoadWith(float enemyGeneration) {
+    Load("level_20");
+    The<DataMainManager>("Data").SetDataMain(DataMainPeremen::enemyGeneration, enemyGeneration,
+                                             true);
+    DropWorld();
+    Load("level_20");
+  }
+  Genegation& Generator() { return The<Genegation>("Generator"); }
+};
+
+TEST_F(Generation, TheSavedCountSetsTheEnemiesWithinSaneBounds) {
+  struct Case {
+    float saved;
+    int most;
+  };
+  const Case cases[] = {{4.01f, 4},
+                        {5.01f, 5},
+                        {0.5f, 0},
+                        {-3, 0},
+                        {std::numeric_limits<float>::quiet_NaN(), 0},
+                        {1e30f, Genegation::kMaxEnemies}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Genegation::EnemyCount(c.saved), c.most) << c.saved;
+    if (std::isnan(c.saved)) continue;  // The store keeps such a value out of itself.
+    LoadWith(c.saved);
+    const auto enemies = static_cast<int>(Registry().ListAgentEnemy.size());
+    EXPECT_LE(enemies, c.most) << c.saved;
+    EXPECT_EQ(State().stateGame, StateGame::BeginSkrin) << "the level starts: " << c.saved;
+    DropWorld();
+  }
+}
+
+TEST_F(Generation, ALevelOfEnemiesWinsWhenTheyAllDieAndRaisesTheCountByAFifth) {
+  LoadWith(4.01f);
+  EXPECT_TRUE(Mission().IsGenegation());
+  ASSERT_GT(Registry().ListAgentEnemy.size(), 0u);
+  Down(PixelOf({0, 0, 0}));
+  Step();
+  Up(PixelOf({0, 0, 0}));
+  Step(2);
+  for (const Handle<Agent>& enemy : std::vector(Registry().ListAgentEnemy))
+    enemy->MinusHealth(1e4f);
+  EXPECT_EQ(State().stateGame, StateGame::Win);
+  Step(2);
+  DropWorld();
+  Load("level_20");
+  auto& store = The<DataMainManager>("Data");
+  EXPECT_FLOAT_EQ(store.GetDataMainAs<float>(DataMainPeremen::enemyGeneration), 4.21f);
+  EXPECT_EQ(store.GetDataMainAs<std::int32_t>(DataMainPeremen::nLevel), 2);
+}
+
+TEST_F(Generation, PlacedObjectsKeepClearOfEachOtherAndOneTerrainStays) {
+  LoadWith(12);
+  int terrains = 0;
+  for (const char* name : {"Terrain_meadow", "Terrain_desert", "Terrain_snow"})
+    terrains += Named(name).IsActiveSelf();
+  EXPECT_EQ(terrains, 1);
+  // Every vehicle needs a square of half-width 3.5 that nothing else stands over.
+  const std::vector<Handle<Agent>>& enemies = Registry().ListAgentEnemy;
+  EXPECT_GT(enemies.size(), 4u);
+  for (std::size_t i = 0; i < enemies.size(); ++i)
+    for (std::size_t j = i + 1; j < enemies.size(); ++j) {
+      const Vec3 d = enemies[i]->Get_posCenter_Bottom() - enemies[j]->Get_posCenter_Bottom();
+      EXPECT_GT(std::max(std::abs(d.x), std::abs(d.z)), 3.5f) << i << " and " << j << " overlap";
+    }
+}
+
+TEST_F(Generation, APlaceUnderAnythingHigherThanATenthIsRefused) {
+  Load("level_20");
+  // The player's tank stands at (-10, -38); the ground under it is free only beyond its body.
+  EXPECT_FALSE(Generator().Get_pos({-10, 0, -38}, {-10, 0, -38}, 1));
+  EXPECT_TRUE(Generator().Get_pos({-10, 0, -20}, {-10, 0, -20}, 1));
+}
+
+}  // namespace
+}  // namespace Tests

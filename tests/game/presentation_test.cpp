@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "framework/core/scene_state.h"
+#include "framework/services/data_main/data_main_manager.h"
+#include "game/flow/scene_begin_c.h"
+#include "game/presentation/result_screens.h"
+#include "game/presentation/ui_indicator_health_1.h"
+#include "game/presentation/ui_indicator_health_mm.h"
+#include "game/units/agent.h"
+#include "tests/game/level_test.h"
+
+namespace Tests {
+namespace {
+
+class Presentation : public LevelTest {
+ protected:
+  void StartLevelOne() {
+    Load("level_01");
+    Down(PixelOf({0, 0, 0}));
+    Step();
+    Up(PixelOf({0, 0, 0}));
+    Step(2);
+  }
+  UIIndicatorHealthMM& Bars() { return The<UIIndicatorHealthMM>("Game"); }
+  static std::string TextOf(Object& object) { return object.Require<Label>().Text(); }
+};
+
+TEST_F(Presentation, ABarShowsEachFullHealthOnASliderOfItsOwn) {
+  struct Case {
+    float ratio;
+    std::array<float, 3> shown;  // -1: the slider is hidden.
+  };
+  const Case cases[] = {{1, {1, -1, -1}},
+                        {0.4f, {0.4f, -1, -1}},
+                        {1.005f, {1, -1, -1}},
+                        {1.5f, {1, 0.5f, -1}},
+                        {2.5f, {1, 1, 0.5f}}};
+  StartLevelOne();
+  Agent& tank = *Registry().ListAgentPL[0];
+  UIIndicatorHealth1& bar = *Bars().BarOf(tank);
+  EXPECT_EQ(bar.Sliders()[0]->Value(), 1);
+  for (const Case& c : cases) {
+    tank.health = c.ratio * tank.healthFULL;
+    Run(0.15f);  // Ten refreshes a second.
+    for (int i = 0; i < 3; ++i) {
+      Slider& slider = *bar.Sliders()[static_cast<std::size_t>(i)];
+      if (c.shown[static_cast<std::size_t>(i)] < 0) {
+        EXPECT_FALSE(slider.GetObject().IsActiveSelf()) << c.ratio << " slider " << i;
+      } else {
+        EXPECT_TRUE(slider.GetObject().IsActiveSelf()) << c.ratio << " slider " << i;
+        EXPECT_NEAR(slider.Value(), c.shown[static_cast<std::size_t>(i)], 1e-4)
+            << c.ratio << " slider " << i;
+      }
+    }
+  }
+}
+
+TEST_F(Presentation, BarsFollowTheLivingAndGoWhenPlayEnds) {
+  StartLevelOne();
+  EXPECT_EQ(Bars().BarsInUse(), 4);
+  const int free = Bars().FreeBars();
+  Registry().ListAgentEnemy[0]->MinusHealth(1e4f);
+  Run(0.15f);
+  EXPECT_EQ(Bars().BarsInUse(), 3) << "a dead unit's bar goes back";
+  EXPECT_EQ(Bars().FreeBars(), free + 1);
+  Registry().ListAgentEnemy[0]->MinusHealth(1e4f);
+  EXPECT_EQ(State().stateGame, StateGame::Win);
+  EXPECT_EQ(Bars().BarsInUse(), 0) << "the bars go when play ends";
+}
+
+TEST_F(Presentation, AWinBringsThePanelItsButtonAfterTheDropAndPulsingStars) {
+  StartLevelOne();
+  for (const Handle<Agent>& enemy : std::vector(Registry().ListAgentEnemy))
+    enemy->MinusHealth(1e4f);
+  Step();
+  EXPECT_TRUE(The<SceneState>("WinState").IsVisible());
+  EXPECT_TRUE(The<SceneState>("SmileState").IsVisible());
+  EXPECT_FALSE(The<SceneState>("LostState").IsVisible());
+  EXPECT_FALSE(Named("WinState/WinScreen/Panel/Next").IsActiveSelf());
+  const std::string word = TextOf(Named("SmileState/SmileScreen/Top/Word"));
+  EXPECT_NE(std::find(UI_stateSmile::TextWin.begin(), UI_stateSmile::TextWin.end(), word),
+            UI_stateSmile::TextWin.end())
+      << word;
+  Run(1.4f);
+  EXPECT_FLOAT_EQ(Named("Star1").LocalScale().x, 1) << "the stars wait 1.5 s";
+  Run(0.5f);
+  EXPECT_GT(Named("Star1").LocalScale().x, 1.1f) << "then the first swells";
+  EXPECT_FALSE(Named("WinState/WinScreen/Panel/Next").IsActiveSelf()) << "still dropping in";
+  Run(0.2f);
+  EXPECT_TRUE(Named("WinState/WinScreen/Panel/Next").IsActiveSelf());
+  for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_TRUE(Named(star).IsActive());
+}
+
+TEST_F(Presentation, ALossShowsASadFaceAndNoStars) {
+  StartLevelOne();
+  for (const Handle<Agent>& unit : std::vector(Registry().ListAgentPL)) unit->MinusHealth(1e4f);
+  Step();
+  EXPECT_TRUE(The<SceneState>("LostState").IsVisible());
+  EXPECT_FALSE(The<SceneState>("WinState").IsVisible());
+  const std::string word = TextOf(Named("SmileState/SmileScreen/Top/Word"));
+  EXPECT_TRUE(word == "Pretty Close!" || word == "So Close!") << word;
+  const std::string face = TextOf(Named("SmileState/SmileScreen/Top/Face"));
+  EXPECT_TRUE(face == "<sprite=10>" || face == "<sprite=15>") << face;
+  EXPECT_FALSE(Named("Stars").IsActiveSelf());
+}
+
+TEST_F(Presentation, TheBeginScreenShowsTheSavedLevel) {
+  Load("level_01");
+  Step();
+  EXPECT_EQ(TextOf(Named("BeginScreen/LevelPill/Level")), "1 Level");
+  EXPECT_TRUE(The<SceneState>("BeginState").IsVisible());
+  Down(PixelOf({0, 0, 0}));
+  Step();
+  EXPECT_FALSE(The<SceneState>("BeginState").IsVisible()) << "the first touch takes it away";
+  Up(PixelOf({0, 0, 0}));
+  Step();
+}
+
+TEST_F(Presentation, TheHandTracesTheRouteUntilTheFirstTouch) {
+  Load("level_01");
+  Object& hand = Named("Tutorial/HandCanvas/Hand");
+  EXPECT_FALSE(hand.IsActiveSelf());
+  Run(0.6f);
+  ASSERT_TRUE(hand.IsActiveSelf()) << "shown half a second in";
+  const Vec2 first = hand.Require<RectTransform>().AnchoredPosition();
+  Run(0.3f);
+  EXPECT_NE(hand.Require<RectTransform>().AnchoredPosition(), first) << "it moves along";
+  Down(PixelOf({0, 0, 0}));
+  Step();
+  Up(PixelOf({0, 0, 0}));
+  Run(2);
+  EXPECT_FALSE(hand.IsActiveSelf()) << "gone for the rest of the level";
+}
+
+class Boot : public LevelTest {};
+
+TEST_F(Boot, TheSavedLevelPicksTheScene) {
+  const std::pair<int, int> cases[] = {{1, 1},   {19, 19}, {20, 20}, {21, 20},
+                                       {57, 20}, {0, 1},   {-4, 1}};
+  for (const auto& [level, scene] : cases)
+    EXPECT_EQ(SceneBegin_C::SceneOfLevel(level), scene) << level;
+
+  Load("boot");
+  The<DataMainManager>("Data").SetDataMain(DataMainPeremen::nLevel, std::int32_t{23}, true);
+  DropWorld();
+  Load("boot");
+  ASSERT_TRUE(RunUntil([&] { return GetWorld().CurrentScene().Name() != "boot"; }, 10));
+  EXPECT_EQ(GetWorld().CurrentScene().Name(), "level_20") << "every later level replays the last";
+}
+
+}  // namespace
+}  // namespace Tests
