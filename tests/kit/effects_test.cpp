@@ -107,13 +107,20 @@ TEST_F(Effects, ACanEatGrowsAndSpinsUntilHiddenAndItsSpinNeverReachesALaterLendi
   EXPECT_EQ(object.LocalScale(), Vec3(1));
 }
 
-TEST_F(Effects, ARowWithoutATemplateNamesTheInstaller) {
-  const std::string error = ErrorFrom([&] {
+TEST_F(Effects, ARowWithoutATemplateOrWithAnUnknownKindIsAClearError) {
+  const std::string missing = ErrorFrom([&] {
     LoadObjects(R"([{"name": "Pools", "components": {"EffectFactory": {"effectSablonS": [
       {"typeEffect": "Toxic", "poolSize": 2}]}}}])");
   });
-  EXPECT_NE(error.find("Pools"), std::string::npos) << error;
-  EXPECT_NE(error.find("Toxic"), std::string::npos) << error;
+  EXPECT_NE(missing.find("Pools"), std::string::npos) << missing;
+  EXPECT_NE(missing.find("Toxic"), std::string::npos) << missing;
+  const std::string unknown = ErrorFrom([&] {
+    LoadObjects(R"([{"name": "Pools", "components": {"EffectFactory": {"effectSablonS": [
+      {"typeEffect": "Smoke", "poolSize": 2}]}}}])");
+  });
+  // The file and line of the row, and the name that is not a kind.
+  EXPECT_NE(unknown.find(".json:2:"), std::string::npos) << unknown;
+  EXPECT_NE(unknown.find("\"Smoke\" is not one of DropWater, Toxic"), std::string::npos) << unknown;
 }
 
 class Elements : public WorldTest {
