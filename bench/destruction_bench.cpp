@@ -1,20 +1,22 @@
 // Breaking a wall of about 20,000 triangles: the slab and the default cluster, each by the boxes
-// sorted once and by the plain scan of the whole mesh for every box, which they must equal.
+// sorted once and by the plain scan of the whole mesh for every box, which they must equal. And
+// cutting a wall in two, capped, at 20,000 and at ten times as many triangles.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/base/random.h"
 #include "framework/destruction/geometry/break_walk.h"
+#include "framework/destruction/geometry/mesh_cutter.h"
 #include "tests/destruction/wall_mesh.h"
 
 namespace {
 
 using namespace Corvane;  // NOLINT(google-build-using-namespace)
 
-/// 24 by 8 by 0.5 units, 111 cells along x: 19,980 triangles. The default cluster (reach 5,
+/// 24 by 8 by 0.5 units, 120 cells along x: 20,480 triangles. The default cluster (reach 5,
 /// boxes of 1.5) breaks out a part of it, and the slab a band 13.5 wide across its height.
 const SourceMesh& Wall() {
-  static const SourceMesh wall = Tests::WallMesh({24, 8, 0.5f}, 111);
+  static const SourceMesh wall = Tests::WallMesh({24, 8, 0.5f}, 120);
   return wall;
 }
 
@@ -44,5 +46,29 @@ BENCHMARK(SlabSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlabScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClusterSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClusterScan)->Unit(benchmark::kMillisecond);
+
+/// Both capped halves of a wall of `state.range(0)` cells along x, written into meshes.
+void CutInTwo(benchmark::State& state) {
+  const SourceMesh source = Tests::WallMesh({24, 8, 0.5f}, static_cast<int>(state.range(0)));
+  Engine::Mesh mesh;
+  mesh.SetVertices(source.vertices);
+  mesh.SetUv(source.uv);
+  mesh.SetTriangles(source.triangles);
+  Engine::Mesh upper;
+  Engine::Mesh lower;
+  for (auto _ : state) {
+    for (const bool right : {true, false}) {
+      SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(mesh);
+      Fun_CatMesh::OneSide_newVertices(info, KordinataSplit::YYY, 0.1f, right);
+      Fun_Mesh::Fill_hole(info, KordinataSplit::YYY);
+      Fun_Mesh::Creat_mesh(info, right ? upper : lower);
+    }
+    benchmark::DoNotOptimize(upper);
+  }
+  state.counters["triangles"] = static_cast<double>(source.triangles.size() / 3);
+}
+
+// 120 cells: 20,480 triangles; 379 cells: 205,156.
+BENCHMARK(CutInTwo)->Arg(120)->Arg(379)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,14 +9,20 @@ namespace Tests {
 
 using Engine::Vec3;
 
-/// A closed box centred on the origin whose faces are grids of `cells` squares along their longer
-/// side, wound outward, with texture coordinates across each face. Faces share no vertices, so
-/// each face's grid is its own; `subMeshes` of 2 puts the two faces across z into the second.
+/// A closed box centred on the origin whose faces are grids, `cells` along its longest side and
+/// in proportion along the others, wound outward, with texture coordinates across each face.
+/// Faces share no vertices but meet edge to edge; `subMeshes` of 2 puts the two faces across z
+/// into the second.
 inline Corvane::SourceMesh WallMesh(const Vec3& size, int cells, int subMeshes = 1) {
   Corvane::SourceMesh mesh;
   std::vector<int> front;
   std::vector<int> rest;
   const Vec3 half = size * 0.5f;
+  const float longest = std::max({size.x, size.y, size.z});
+  int counts[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    counts[axis] = std::max(1, static_cast<int>(cells * size[axis] / longest));
+  }
   // Each face: its normal axis, its sign, and the two in-plane axes in right-handed order.
   const int faces[6][3] = {{0, 1, 2}, {0, -1, 2}, {1, 1, 2}, {1, -1, 2}, {2, 1, 0}, {2, -1, 0}};
   for (const auto& face : faces) {
@@ -24,9 +30,8 @@ inline Corvane::SourceMesh WallMesh(const Vec3& size, int cells, int subMeshes =
     const float sign = static_cast<float>(face[1]);
     const int u = (n + 1) % 3;
     const int v = (n + 2) % 3;
-    const float longest = std::max(size[u], size[v]);
-    const int cu = std::max(1, static_cast<int>(cells * size[u] / longest));
-    const int cv = std::max(1, static_cast<int>(cells * size[v] / longest));
+    const int cu = counts[u];
+    const int cv = counts[v];
     const int base = static_cast<int>(mesh.vertices.size());
     for (int j = 0; j <= cv; ++j) {
       for (int i = 0; i <= cu; ++i) {

@@ -1,0 +1,206 @@
+#include "framework/destruction/geometry/mesh_cutter.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/base/error.h"
+#include "tests/destruction/wall_mesh.h"
+
+namespace {
+
+using namespace Corvane;  // NOLINT(google-build-using-namespace)
+
+Engine::Mesh MeshOf(const SourceMesh& source) {
+  Engine::Mesh mesh;
+  mesh.SetVertices(source.vertices);
+  mesh.SetUv(source.uv);
+  mesh.SetTriangles(source.triangles);
+  mesh.SetSubMeshCount(static_cast<int>(source.subMeshes.size()));
+  for (std::size_t s = 0; s < source.subMeshes.size(); ++s) {
+    mesh.SetSubMesh(static_cast<int>(s), source.subMeshes[s]);
+  }
+  return mesh;
+}
+
+SplitMeshInfo Capped(const Engine::Mesh& mesh, KordinataSplit axis, float value, bool right) {
+  SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(mesh);
+  Fun_CatMesh::OneSide_newVertices(info, axis, value, right);
+  Fun_Mesh::Fill_hole(info, axis);
+  return info;
+}
+
+/// The volume enclosed, positive for triangles wound outward.
+double Volume(const SplitMeshInfo& info) {
+  double volume = 0;
+  for (std::size_t t = 0; t < info.triangles.size(); t += 3) {
+    const glm::dvec3 a = info.vertices[info.triangles[t]];
+    const glm::dvec3 b = info.vertices[info.triangles[t + 1]];
+    const glm::dvec3 c = info.vertices[info.triangles[t + 2]];
+    volume += glm::dot(a, glm::cross(b, c)) / 6;
+  }
+  return volume;
+}
+
+/// Edges, by the places of their ends, that no triangle runs back along.
+int OpenEdges(const SplitMeshInfo& info) {
+  using Place = std::tuple<float, float, float>;
+  std::map<std::pair<Place, Place>, int> balance;
+  const auto place = [&](int i) {
+    const Vec3& v = info.vertices[i];
+    return Place{v.x, v.y, v.z};
+  };
+  for (std::size_t t = 0; t < info.triangles.size(); t += 3) {
+    for (int e = 0; e < 3; ++e) {
+      const Place from = place(info.triangles[t + e]);
+      const Place to = place(info.triangles[t + (e + 1) % 3]);
+      ++balance[{from, to}];
+      --balance[{to, from}];
+    }
+  }
+  int open = 0;
+  for (const auto& [edge, count] : balance) open += count > 0 ? count : 0;
+  return open;
+}
+
+TEST(MeshCutter, CutsAndCapsTheWorkedTriangle) {
+  SourceMesh source;
+  source.vertices = {{0, 1, 0}, {0, -1, 0}, {1, -1, 0}};
+  source.uv = {{0.1f, 0.1f}, {0.2f, 0.2f}, {0.3f, 0.3f}};
+  source.triangles = {0, 1, 2};
+  source.subMeshes = {{0, 3}};
+  SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(MeshOf(source));
+  Fun_CatMesh::OneSide_newVertices(info, KordinataSplit::YYY, 0, true);
+  EXPECT_EQ(info.vertices, (std::vector<Vec3>{{0, 1, 0}, {0, 0, 0}, {0.5f, 0, 0}}));
+  EXPECT_EQ(info.uv, (std::vector<Vec2>{{0.1f, 0.1f}, {0.2f, 0.2f}, {0.3f, 0.3f}}))
+      << "a cut vertex takes the dropped end's coordinate";
+  EXPECT_EQ(info.triangles, (std::vector<int>{0, 1, 2}));
+  Fun_Mesh::Fill_hole(info, KordinataSplit::YYY);
+  EXPECT_EQ(info.vertices[3], Vec3(0.25f, 0, 0));
+  EXPECT_EQ(std::vector<Vec2>(info.uv.begin() + 3, info.uv.end()),
+            (std::vector<Vec2>{{0.5f, 0.5f}, {0, 0}, {1, 0}}));
+  EXPECT_EQ(info.triangles, (std::vector<int>{0, 1, 2, 4, 3, 5}));
+  EXPECT_EQ(info.subMesh, (std::vector<Engine::SubMesh>{{0, 3}, {3, 3}}));
+  EXPECT_TRUE(info.HOLE_dic_granOld_newN.Empty());
+}
+
+TEST(MeshCutter, BothCappedHalvesOfAConvexMeshAreClosedAndAddUp) {
+  struct Case {
+    Vec3 size;
+    int cells;
+    int subMeshes;
+    Vec3 turn;  ///< Euler angles, degrees.
+    Vec3 shift;
+    KordinataSplit axis;
+    float value;
+  };
+  const Case cases[] = {
+      {{2, 1, 1}, 6, 1, {0, 0, 0}, {0, 0, 0}, KordinataSplit::XXX, 0.13f},
+      {{2, 1, 1}, 6, 2, {0, 0, 0}, {0, 0, 0}, KordinataSplit::XXX, 0},  // vertices on the plane
+      {{1, 3, 0.5f}, 9, 2, {20, 35, 10}, {0, 0, 0}, KordinataSplit::YYY, 0.4f},
+      {{4, 1, 2}, 12, 1, {60, -15, 45}, {0, 0, 0}, KordinataSplit::ZZZ, -0.3f},
+      {{1, 1, 1}, 3, 2, {0, 45, 0}, {5000, -3000, 1200}, KordinataSplit::YYY, -2999.8f},
+  };
+  for (const Case& c : cases) {
+    SourceMesh source = Tests::WallMesh(c.size, c.cells, c.subMeshes);
+    const Quat turn(glm::radians(c.turn));
+    for (Vec3& v : source.vertices) v = turn * v + c.shift;
+    const Engine::Mesh mesh = MeshOf(source);
+    SplitMeshInfo whole = Fun_Mesh::Write_SplitMeshInfo(mesh);
+    const SplitMeshInfo upper = Capped(mesh, c.axis, c.value, true);
+    const SplitMeshInfo lower = Capped(mesh, c.axis, c.value, false);
+    const double volume = Volume(whole);
+    ASSERT_GT(volume, 0);
+    EXPECT_EQ(OpenEdges(whole), 0);
+    EXPECT_EQ(OpenEdges(upper), 0) << c.value;
+    EXPECT_EQ(OpenEdges(lower), 0) << c.value;
+    EXPECT_GT(Volume(upper), 0);
+    EXPECT_GT(Volume(lower), 0);
+    const double tolerance = 1e-4 * volume * (1 + glm::length(c.shift));
+    EXPECT_NEAR(Volume(upper) + Volume(lower), volume, tolerance) << c.value;
+    EXPECT_EQ(upper.subMesh.size(), source.subMeshes.size() + 1);
+  }
+}
+
+TEST(MeshCutter, APlaneThatMissesLeavesAnEmptyCapWithinTheMesh) {
+  const Engine::Mesh mesh = MeshOf(Tests::WallMesh({2, 2, 2}, 2, 2));
+  for (const bool right : {true, false}) {
+    // Above the mesh: the upper half is empty, the lower one whole; both get an empty cap.
+    const SplitMeshInfo half = Capped(mesh, KordinataSplit::YYY, 5, right);
+    ASSERT_EQ(half.subMesh.size(), 3u);
+    EXPECT_EQ(half.subMesh.back().indexCount, 0);
+    EXPECT_EQ(half.vertices.size(), right ? 1u : mesh.Vertices().size() + 1);
+    const Vec3 centre = half.vertices.back();
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(centre), Vec3(1)))) << "within the mesh";
+  }
+}
+
+TEST(MeshCutter, CrushPressesTheCutAndMovesTheBandToItsOwnVertices) {
+  const Engine::Mesh mesh = MeshOf(Tests::WallMesh({2, 2, 2}, 4));
+  SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(mesh);
+  Fun_CatMesh::OneSide_newVertices(info, KordinataSplit::YYY, 0.25f, true);
+  const std::size_t before = info.vertices.size();
+  std::vector<int> cutVertices;
+  for (const auto& [edge, vertex] : info.HOLE_dic_granOld_newN.Entries()) {
+    cutVertices.push_back(vertex);
+  }
+  ASSERT_FALSE(cutVertices.empty());
+  Fun_Mesh::Crush_hole(info, KordinataSplit::YYY, 0);
+  for (const int v : cutVertices) EXPECT_EQ(info.vertices[v].y, 0);
+  Fun_Mesh::CreatNewSub_from_CrushHole(info, KordinataSplit::YYY);
+  ASSERT_EQ(info.subMesh.size(), 2u);
+  const Engine::SubMesh band = info.subMesh[1];
+  std::set<int> bandVertices;
+  for (int i = band.indexStart; i < band.indexStart + band.indexCount; ++i) {
+    EXPECT_GE(info.triangles[i], static_cast<int>(before)) << "the band has vertices of its own";
+    bandVertices.insert(info.triangles[i]);
+  }
+  EXPECT_EQ(bandVertices.size(), info.vertices.size() - before) << "each copied once";
+  for (const int v : bandVertices) {
+    EXPECT_GE(info.uv[v].x, 0);
+    EXPECT_LE(info.uv[v].x, 1);
+  }
+}
+
+TEST(MeshCutter, CropKeepsWholeTrianglesOnlyAndNoVertexOfAnyHeightIsLost) {
+  SourceMesh source = Tests::WallMesh({4, 40000, 4}, 4);
+  const Engine::Mesh mesh = MeshOf(source);
+  SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(mesh);
+  Fun_CatMesh::PointXZ_onlyOldVertices(info, {0, 0, 0}, 2.5f);
+  EXPECT_EQ(info.vertices.size(), source.vertices.size()) << "a column has no top";
+  EXPECT_EQ(info.triangles.size(), source.triangles.size());
+  SplitMeshInfo cropped = Fun_Mesh::Write_SplitMeshInfo(mesh);
+  Fun_CatMesh::PointXZ_onlyOldVertices(cropped, {0, 0, 0}, 1.5f);
+  for (const int v : cropped.triangles) {
+    EXPECT_LT(std::abs(cropped.vertices[v].x), 1.5f);
+    EXPECT_LT(std::abs(cropped.vertices[v].z), 1.5f);
+  }
+  EXPECT_LT(cropped.triangles.size(), source.triangles.size());
+}
+
+TEST(MeshCutter, WritesTheDrawnMeshAndTheLightCollider) {
+  const Engine::Mesh mesh = MeshOf(Tests::WallMesh({2, 2, 2}, 2, 2));
+  const SplitMeshInfo info = Capped(mesh, KordinataSplit::XXX, 0.3f, false);
+  Engine::Mesh drawn;
+  Fun_Mesh::Creat_mesh(info, drawn);
+  EXPECT_EQ(drawn.SubMeshes(), info.subMesh);
+  EXPECT_EQ(drawn.Uv().size(), drawn.Vertices().size());
+  EXPECT_NO_THROW(drawn.Check());
+  EXPECT_LE(drawn.GetBounds().max.x, 0.3f);
+  Engine::Mesh collider;
+  Fun_Collider::Creat_meshCollider_light(info, collider);
+  EXPECT_EQ(collider.SubMeshCount(), 1);
+  EXPECT_EQ(collider.Triangles(), info.triangles);
+  EXPECT_TRUE(collider.Uv().empty());
+}
+
+TEST(MeshCutter, RefusesAMeshItCannotReadBeforeChangingAnything) {
+  Engine::Mesh noUv = MeshOf(Tests::WallMesh({1, 1, 1}, 1));
+  noUv.SetUv({});
+  EXPECT_THROW(Fun_Mesh::Write_SplitMeshInfo(noUv), Engine::Error);
+}
+
+}  // namespace
