@@ -147,5 +147,25 @@ TEST_F(ProjectileFlight, ALentAgainProjectileStartsAfreshFromWhatItsLastFlightCh
   }
 }
 
+TEST_F(ProjectileFlight, AFlyingTargetIsKnockedAwayFromWhereTheHitCame) {
+  struct Case {
+    Vec3 hitAt;
+    Vec3 velocity;  ///< Of a body of mass 2 hit with an impulse of 4.
+  };
+  for (const Case& c : {Case{Vec3(0, 4, 0), Vec3(0, 2, 0)}, Case{Vec3(-3, 5, 0), Vec3(2, 0, 0)},
+                        Case{Vec3(0, 5, 0), kZero}}) {
+    Load("bullet_one_mat", R"({"name": "Crate", "position": [0, 5, 0], "components": {
+      "Rigidbody": {"isKinematic": true, "mass": 2, "useGravity": false}, "BoxCollider": {},
+      "TargetBullet_fly": {"SilaFly": 4}}})");
+    AbstractBullet& bullet = Bullets().Shot(Vec3(0, 0, -50), Vec3(0, 0, -60), nullptr);
+    The<TargetBullet_fly>("Crate").BulletGoal(c.hitAt, bullet);
+    Step();
+    const Rigidbody& body = The<Rigidbody>("Crate");
+    EXPECT_FALSE(body.IsKinematic());
+    EXPECT_NEAR(glm::distance(body.Velocity(), c.velocity), 0, 1e-3f)
+        << c.hitAt.x << " " << c.hitAt.y;
+  }
+}
+
 }  // namespace
 }  // namespace Tests

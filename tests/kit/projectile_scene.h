@@ -6,6 +6,7 @@
 #include "framework/kit/fire_boom/fire_boom_manager.h"
 #include "framework/kit/projectiles/bullet_manager.h"
 #include "framework/kit/projectiles/bullet_variants.h"
+#include "framework/kit/projectiles/target_bullet.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
