@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/random.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "framework/destruction/break/break_ob_manager.h"
+#include "tests/destruction/wall_mesh.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+using namespace Corvane;  // NOLINT(google-build-using-namespace)
+
+/// A tiny triangle at every point of a lattice of 0.5 over a cube of side 3: every box of side 1
+/// about the centre holds some.
+SourceMesh Cloud() {
+  SourceMesh mesh;
+  for (int i = 0; i < 7; ++i) {
+    for (int j = 0; j < 7; ++j) {
+      for (int k = 0; k < 7; ++k) {
+        const Vec3 p = Vec3(i, j, k) * 0.5f - Vec3(1.5f);
+        const int base = static_cast<int>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), {p, p + Vec3(0.1f, 0, 0), p + Vec3(0, 0.1f, 0)});
+        mesh.uv.insert(mesh.uv.end(), {{0, 0}, {1, 0}, {0, 1}});
+        mesh.triangles.insert(mesh.triangles.end(), {base, base + 1, base + 2});
+      }
+    }
+  }
+  mesh.subMeshes = {{0, static_cast<int>(mesh.triangles.size())}};
+  return mesh;
+}
+
+std::shared_ptr<Engine::Mesh> MeshOf(const SourceMesh& source) {
+  auto mesh = std::make_shared<Engine::Mesh>();
+  mesh->SetVertices(source.vertices);
+  mesh->SetUv(source.uv);
+  mesh->SetTriangles(source.triangles);
+  return mesh;
+}
+
+class BreakService : public WorldTest {
+ protected:
+  void Load(const std::string& service, const std::string& wall) {
+    LoadObjects(R"([
+      {"name": "Services", "components": {")" +
+                service + R"(": {}}},
+      {"name": "FragmentPool", "components": {"BreakObFactory": {"poolSize": 2, "sablon": "@Fragment"}}},
+      {"name": "Fragment", "active": false, "components": {"BreakOb_std": {}}, "children": [
+        {"name": "Body", "components": {"Rigidbody": {"isKinematic": true}, "MeshCollider": {},
+          "MeshFilter": {}, "MeshRenderer": {}}}]},
+      )" + wall +
+                "]");
+  }
+
+  IBreakObManager& Service() {
+    return *Handle<IBreakObManager>(GetWorld().Find<IBreakObManager>());
+  }
+  BreakObManager& Manager() { return *Handle<BreakObManager>(GetWorld().Find<BreakObManager>()); }
+
+  Object& Wall(const SourceMesh& mesh) {
+    Object& wall = Named("Wall");
+    wall.Require<Engine::MeshFilter>().SetSharedMesh(MeshOf(mesh));
+    return wall;
+  }
+
+  /// The lent fragments, whatever their order.
+  std::vector<AbstractBreakOb*> Lent() {
+    std::vector<AbstractBreakOb*> lent;
+    for (const auto& fragment :
+         Named("FragmentPool").GetAllInChildren<AbstractBreakOb>(Among::All)) {
+      if (fragment->Record() != nullptr) lent.push_back(fragment.Get());
+    }
+    return lent;
+  }
+};
+
+const char* const kWall = R"({"name": "Wall", "position": [10, 2, -4], "rotation": [0, 90, 0],
+  "scale": 2, "components": {"MeshFilter": {}, "MeshRenderer": {"materials": ["materials/sample_red.json"]},
+  "BreakObTarget": {"isNeedDelOb": false, "countPowerBox": 1, "lengthPowerBox": 2,
+    "typeBackWallOskol": "not"}}})";
+
+TEST_F(BreakService, APointBreakFormsAroundTheBlastOfATurnedObjectAndLeavesTheRestStanding) {
+  Load("BreakObManager", kWall);
+  Object& wall = Wall(WallMesh({4, 2, 0.5f}, 16));
+  const int before = wall.Require<Engine::MeshFilter>().GetMesh()->VertexCount();
+  // Local (1.5, 0, 0.25) of an object turned a quarter about y and scaled 2.
+  const Vec3 blast = wall.WorldPose().TransformPoint(Vec3(1.5f, 0, 0.25f));
+  Service().BreakObject(wall, blast);
+  const std::vector<AbstractBreakOb*> lent = Lent();
+  ASSERT_EQ(lent.size(), 1u);
+  Object& body = lent[0]->MeshObject();
+  const ParamMeshBreakOb& piece = lent[0]->Record()->paramMeshBreakOb;
+  // Every vertex is drawn inside the box of side 2 about the blast, give or take the pulls.
+  for (const Vec3& v : piece.newVertices) {
+    const Vec3 world = body.WorldPose().TransformPoint(v);
+    EXPECT_LT(glm::length(world - blast), 2.5f) << world.x << " " << world.z;
+  }
+  EXPECT_EQ(lent[0]->GetObject().LocalScale(), Vec3(2));
+  EXPECT_FALSE(body.Require<Engine::Rigidbody>().IsKinematic());
+  EXPECT_EQ(body.Require<Engine::MeshRenderer>().SharedMaterials(),
+            wall.Require<Engine::MeshRenderer>().SharedMaterials());
+  // The stand keeps the untaken rest, with thin back walls, and makes no walls again.
+  const auto& stand = *wall.Require<Engine::MeshFilter>().GetMesh();
+  EXPECT_GT(stand.VertexCount(), 0);
+  EXPECT_LT(stand.VertexCount(), 2 * before);
+  EXPECT_NO_THROW(stand.Check());
+  EXPECT_EQ(wall.Require<BreakObTarget>().typeBackWallStand, TypeBackWall::not_);
+  Step();
+  EXPECT_TRUE(Named("Wall").Get<BreakObTarget>() != nullptr) << "kept: isNeedDelOb is false";
+}
+
+TEST_F(BreakService, ABlastOutOfReachMakesNothingAndDestroysOnlyWhenAsked) {
+  Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {}, "MeshRenderer": {},
+    "BreakObTarget": {}}}, {"name": "Plain", "components": {"MeshFilter": {}, "MeshRenderer": {}}})");
+  Object& wall = Wall(WallMesh({1, 1, 1}, 2));
+  Service().BreakObject(Named("Plain"), Vec3(0));
+  Service().BreakObject(wall, Vec3(100, 0, 0));
+  EXPECT_TRUE(Lent().empty());
+  Step();
+  EXPECT_EQ(GetWorld().Find<BreakObTarget>(), nullptr) << "destroyed all the same";
+  EXPECT_NE(GetWorld().Find<Engine::MeshFilter>(), nullptr) << "no settings, no break";
+}
+
+TEST_F(BreakService, ALazyBreakParksItsFragmentsUntilTheFinishShowsThemAtOnce) {
+  Load("BreakObManager", R"({"name": "Wall", "position": [0, 5, 0], "components": {"MeshFilter": {},
+    "MeshRenderer": {}, "BreakObTarget": {"countPowerBox": 2, "lengthPowerBox": 1}}})");
+  Object& wall = Wall(Cloud());
+  Engine::PlayRandom::Shared().Seed(3);
+  const auto handle = Service().BreakObject_LazyStart(wall, wall.Position());
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(handle->ListBreakOb.size(), 5u) << "the first stretch ends after five fragments";
+  EXPECT_FALSE(handle->isAllMeshRedy);
+  Step();
+  ASSERT_EQ(handle->ListBreakOb.size(), 7u);
+  EXPECT_TRUE(handle->isAllMeshRedy);
+  for (const auto& fragment : handle->ListBreakOb) {
+    EXPECT_EQ(fragment->GetObject().Position(), AbstractBreakOb::kParked);
+    EXPECT_TRUE(fragment->MeshObject().Require<Engine::Rigidbody>().IsKinematic());
+  }
+  Step(3);
+  EXPECT_NE(GetWorld().Find<BreakObTarget>(), nullptr) << "whole until the finish";
+
+  // The same pieces in the same order as the walk by itself gives.
+  BreakPlan plan;
+  plan.countPowerBox = 2;
+  Engine::PlayRandom::Shared().Seed(3);
+  const BreakResult expected = RunBreak(Cloud(), plan);
+  ASSERT_EQ(expected.pieces.size(), 7u);
+  for (std::size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(handle->ListBreakOb[i]->Record()->paramMeshBreakOb, expected.pieces[i]) << i;
+  }
+
+  Service().BreakObject_LazyFinish(handle);
+  for (const auto& fragment : handle->ListBreakOb) {
+    EXPECT_EQ(fragment->GetObject().Position(), Vec3(0, 5, 0));
+    EXPECT_FALSE(fragment->MeshObject().Require<Engine::Rigidbody>().IsKinematic());
+  }
+  EXPECT_EQ(Manager().LazyCount(), 0);
+  Service().BreakObject_LazyFinish(handle);  // gone: ignored
+  Service().BreakObject_LazyFinish(nullptr);
+  Step();
+  EXPECT_EQ(GetWorld().Find<BreakObTarget>(), nullptr);
+}
+
+TEST_F(BreakService, FinishingDuringTheSpreadDoesTheRestInTheNextFrame) {
+  Load("BreakObManager_ZY", R"({"name": "Wall", "components": {"MeshFilter": {},
+    "MeshRenderer": {}, "BreakObTarget": {"countPowerBox": 1, "lengthPowerBox": 0.5,
+    "isNeedDelOb": false}}})");
+  Object& wall = Wall(Cloud());
+  const auto handle = Service().BreakObject_LazyStart(wall, Vec3(0));
+  Service().BreakObject_LazyFinish(handle);
+  EXPECT_FALSE(handle->isAllMeshRedy);
+  Step();
+  EXPECT_TRUE(handle->isAllMeshRedy);
+  EXPECT_EQ(Manager().LazyCount(), 0);
+  EXPECT_GT(handle->ListBreakOb.size(), 5u);
+  for (const auto& fragment : handle->ListBreakOb) {
+    EXPECT_NE(fragment->GetObject().Position(), AbstractBreakOb::kParked);
+  }
+  EXPECT_EQ(wall.Require<BreakObTarget>().typeBackWallOskol, TypeBackWall::not_);
+}
+
+TEST_F(BreakService, AnObjectDestroyedWhileItsBreakSpreadsEndsTheBreak) {
+  Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {}, "MeshRenderer": {},
+    "BreakObTarget": {"countPowerBox": 4, "lengthPowerBox": 0.5}}})");
+  Object& wall = Wall(Cloud());
+  const auto handle = Service().BreakObject_LazyStart(wall, Vec3(0));
+  EXPECT_EQ(Manager().LazyCount(), 1);
+  wall.Destroy();
+  Step(3);
+  EXPECT_EQ(Manager().LazyCount(), 0);
+  EXPECT_TRUE(Lent().empty()) << "its parked fragments went back";
+  Service().BreakObject_LazyFinish(handle);
+}
+
+TEST_F(BreakService, BadMeshesFailBeforeAnyFragment) {
+  Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {}, "MeshRenderer": {},
+    "BreakObTarget": {}}})");
+  SourceMesh noUv = WallMesh({1, 1, 1}, 2);
+  Object& wall = Wall(noUv);
+  wall.Require<Engine::MeshFilter>().GetMesh()->SetUv({});
+  EXPECT_THROW(Service().BreakObject(wall, Vec3(0)), Engine::Error);
+  EXPECT_THROW(Service().BreakObject_LazyStart(wall, Vec3(0)), Engine::Error);
+  EXPECT_EQ(Manager().LazyCount(), 0);
+  EXPECT_TRUE(Lent().empty());
+}
+
+TEST_F(BreakService, AReusedFragmentStartsStillAndItsColliderStaysFinite) {
+  Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {}, "MeshRenderer": {},
+    "BreakObTarget": {"isNeedDelOb": false, "countPowerBox": 1, "lengthPowerBox": 1}}})");
+  Object& wall = Wall(WallMesh({1, 1, 1}, 4));
+  Service().BreakObject(wall, Vec3(0.5f, 0.5f, 0.5f));
+  ASSERT_EQ(Lent().size(), 1u);
+  AbstractBreakOb& fragment = *Lent()[0];
+  Run(0.5f);
+  auto& body = fragment.MeshObject().Require<Engine::Rigidbody>();
+  EXPECT_GT(glm::length(body.Velocity()), 1.0f) << "it fell";
+  fragment.Dispose();
+  ParamBreakObFactory record{RunBreak(WallMesh({1, 1, 1}, 4), BreakPlan{}).pieces.at(0),
+                             Vec3(0),
+                             Quat(1, 0, 0, 0),
+                             Vec3(2, 0, 2),
+                             {}};
+  auto& factory = *GetWorld().CurrentScene().GetContainer().Resolve<AbstractBreakOb::Factory>();
+  AbstractBreakOb& again = factory.Create(record);
+  EXPECT_EQ(&again, &fragment);
+  EXPECT_EQ(again.MeshObject().Require<Engine::Rigidbody>().Velocity(), Vec3(0));
+  const auto& points = again.MeshObject().Require<Engine::MeshCollider>().Vertices();
+  ASSERT_EQ(points.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_TRUE(std::isfinite(points[i].x + points[i].y + points[i].z)) << i;
+    const float shift = points[i][i % 3] - record.paramMeshBreakOb.verticesForCol[i][i % 3];
+    EXPECT_FLOAT_EQ(shift, i % 3 == 1 ? 0.0f : 0.25f) << "half a unit at scale 2, none at 0";
+  }
+}
+
+}  // namespace
+}  // namespace Tests
