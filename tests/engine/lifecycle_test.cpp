@@ -96,6 +96,19 @@ TEST_F(Lifecycle, PhysicsStepsFollowScaledTime) {
   EXPECT_NEAR(GetWorld().GetTime().Now(Clock::Scaled), 0.15, 1e-5);
 }
 
+TEST_F(Lifecycle, TheWallClockIsTheOneGivenOrFollowsUnscaledTime) {
+  const WallTime start = GetWorld().WallClock();
+  GetWorld().GetTime().SetScale(0);
+  Step(1, 0.5f);
+  EXPECT_EQ(GetWorld().WallClock() - start, std::chrono::milliseconds(500));
+
+  DropWorld();
+  const WallTime fixed = std::chrono::sys_days(std::chrono::year(2030) / 6 / 1);
+  options.wallClock = [fixed] { return fixed; };
+  Step(1, 2);
+  EXPECT_EQ(GetWorld().WallClock(), fixed);
+}
+
 TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrame) {
   LoadObjects(R"([
     {"name": "A", "components": {"Probe": {}}},
