@@ -12,6 +12,7 @@
 #include "game/flow/scene_begin_c.h"
 #include "game/gates/zona_one.h"
 #include "game/generation/genegation.h"
+#include "game/presentation/camera_fit.h"
 #include "game/presentation/result_screens.h"
 #include "game/presentation/tutorial.h"
 #include "game/presentation/ui_indicator_health_1.h"
@@ -50,7 +51,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   // Gates and generated levels.
   registry.Add<ZonaOne_X, ZonaOne_UP, ZonaOne_REPAIR, ZonaOne_Change, Genegation>();
   // Health bars, the tutorial hand and the result screens.
-  registry.Add<UIIndicatorHealth1, UIIndicatorHealthMM, TutorialHand>();
+  registry.Add<UIIndicatorHealth1, UIIndicatorHealthMM, TutorialHand, CameraFit>();
   registry.Add<SalutWin, UI_stateWin_C, UI_stateLost_C, UIStateWin, UIStateLost, UI_stateSmile,
                UI_nLevel>();
   // Scene dressing and the environment's shader values.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/graphics/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -134,6 +135,29 @@ TEST_F(Presentation, TheHandTracesTheRouteUntilTheFirstTouch) {
   Up(PixelOf({0, 0, 0}));
   Run(2);
   EXPECT_FALSE(hand.IsActiveSelf()) << "gone for the rest of the level";
+}
+
+TEST_F(Presentation, TheWholeFieldWidthStaysInViewOnNarrowScreens) {
+  struct Case {
+    Vec2i screen;
+    float fieldOfView;  // 0: wider than authored.
+  };
+  for (const Case& c : {Case{{540, 960}, 40}, Case{{450, 1050}, 0}, Case{{960, 540}, 40}}) {
+    options.screenSize = c.screen;
+    Load("level_01");
+    Step();
+    const Camera& camera = *Camera::Main(GetWorld());
+    if (c.fieldOfView > 0) {
+      EXPECT_FLOAT_EQ(camera.fieldOfView, c.fieldOfView) << c.screen.x;
+    }
+    // The far corners of the field, where it is narrowest on the screen.
+    for (const float x : {-28.0f, 28.0f}) {
+      const Vec2 pixel = PixelOf({x, 0, 50});
+      EXPECT_GE(pixel.x, 0) << c.screen.x;
+      EXPECT_LE(pixel.x, static_cast<float>(c.screen.x)) << c.screen.x;
+    }
+    DropWorld();
+  }
 }
 
 class Boot : public LevelTest {};
