@@ -5,12 +5,14 @@
 #include "samples/effects_show.h"
 #include "samples/range_lane.h"
 #include "samples/scene_loader.h"
+#include "samples/surface_rider.h"
 
 namespace Samples {
 
 void RegisterSampleComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ClickCounter, SceneLoader>();
   registry.Add<RangeLane, EffectsShow>();
+  registry.Add<SurfaceRider>();
 }
 
 }  // namespace Samples

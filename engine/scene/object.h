@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/enum_names.h"
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -22,6 +24,10 @@ enum class Keep {
 };
 
 enum class Space { World, Self };
+
+constexpr auto EnumNames(Space) {
+  return std::to_array<EnumName<Space>>({{"world", Space::World}, {"self", Space::Self}});
+}
 
 /// Which objects a search of a tree looks at, besides the one it starts from.
 enum class Among { Active, All };

@@ -11,7 +11,11 @@
 #include "framework/kit/projectiles/bullet_variants.h"
 #include "framework/kit/projectiles/target_bullet.h"
 #include "framework/kit/simple_projectiles/bullet2_manager.h"
+#include "framework/kit/small/movers.h"
+#include "framework/kit/small/on_awake.h"
+#include "framework/kit/small/randomizers.h"
 #include "framework/kit/texts/text_manager.h"
+#include "framework/kit/waves/cen_wave.h"
 
 namespace Corvane {
 
@@ -29,6 +33,9 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
                Effect_CanEat, EffectFactory, EffectManager>();
   registry.Add<ElementPartic8, MaterialElement, OneElement, ElementManager>();
   registry.Add<TextStd, TextFactory, TextManager>();
+  registry.Add<SandManager, SeaManager, SandCenWave, SeaCenWave>();
+  registry.Add<DvigPL, DvigRot, LookToCamera, GOBRandom, MaterialRand, MeshRand, RandomRot,
+               RandomScale, RandomSpritFlip, HideRendererS, ShowOnAwake, ReparentOnAwake>();
 }
 
 }  // namespace Corvane

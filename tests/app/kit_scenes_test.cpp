@@ -45,7 +45,9 @@ TEST_P(KitScenes, RunInTheProgramWithNoLoggedError) {
   fs::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, KitScenes, testing::Values("kit_range", "kit_effects"));
+INSTANTIATE_TEST_SUITE_P(Samples, KitScenes,
+                         testing::Values("kit_range", "kit_effects", "kit_sand", "kit_sea",
+                                         "kit_small"));
 
 }  // namespace
 }  // namespace Tests
