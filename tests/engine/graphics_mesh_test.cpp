@@ -157,17 +157,22 @@ TEST_F(MeshFiles, RefuseIndicesPastTheVertices) {
 
 TEST_F(MeshFiles, ThatShipAllLoadWithMaterialsToMatch) {
   int meshes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "assets/meshes")) {
-    const std::string name = "meshes/" + entry.path().filename().string();
+  const std::filesystem::path meshFolder = SourceFolder() / "assets/meshes";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(meshFolder)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name =
+        "meshes/" + std::filesystem::relative(entry.path(), meshFolder).generic_string();
     const auto mesh = GetWorld().GetAssets().Load<Mesh>(name);
     EXPECT_GT(mesh->VertexCount(), 0) << name;
     EXPECT_NO_THROW(mesh->Check()) << name;
     ++meshes;
   }
   EXPECT_GT(meshes, 0);
-  for (const auto& entry :
-       std::filesystem::directory_iterator(SourceFolder() / "assets/materials")) {
-    const std::string name = "materials/" + entry.path().filename().string();
+  const std::filesystem::path materialFolder = SourceFolder() / "assets/materials";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(materialFolder)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name =
+        "materials/" + std::filesystem::relative(entry.path(), materialFolder).generic_string();
     EXPECT_EQ(ErrorFrom([&] { GetWorld().GetAssets().Load<Material>(name); }), "");
     EXPECT_TRUE(
         std::filesystem::exists(SourceFolder() / "assets/shaders" /
