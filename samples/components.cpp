@@ -6,13 +6,14 @@
 #include "samples/range_lane.h"
 #include "samples/scene_loader.h"
 #include "samples/surface_rider.h"
+#include "samples/timer_show.h"
 
 namespace Samples {
 
 void RegisterSampleComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ClickCounter, SceneLoader>();
   registry.Add<RangeLane, EffectsShow>();
-  registry.Add<SurfaceRider>();
+  registry.Add<SurfaceRider, TimerShow>();
 }
 
 }  // namespace Samples

@@ -15,6 +15,7 @@
 #include "framework/kit/small/on_awake.h"
 #include "framework/kit/small/randomizers.h"
 #include "framework/kit/texts/text_manager.h"
+#include "framework/kit/timers/clock_timer_manager.h"
 #include "framework/kit/waves/cen_wave.h"
 
 namespace Corvane {
@@ -34,6 +35,7 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ElementPartic8, MaterialElement, OneElement, ElementManager>();
   registry.Add<TextStd, TextFactory, TextManager>();
   registry.Add<SandManager, SeaManager, SandCenWave, SeaCenWave>();
+  registry.Add<ClockTimer, ClockTimerFactory, ClockTimerManager>();
   registry.Add<DvigPL, DvigRot, LookToCamera, GOBRandom, MaterialRand, MeshRand, RandomRot,
                RandomScale, RandomSpritFlip, HideRendererS, ShowOnAwake, ReparentOnAwake>();
 }
