@@ -1,6 +1,7 @@
 #include "framework/kit/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/kit/coins/win_coin_manager.h"
 #include "framework/kit/eee/eee_manager.h"
 #include "framework/kit/effects/effect_factory.h"
 #include "framework/kit/effects/effect_manager.h"
@@ -36,6 +37,7 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
   registry.Add<TextStd, TextFactory, TextManager>();
   registry.Add<SandManager, SeaManager, SandCenWave, SeaCenWave>();
   registry.Add<ClockTimer, ClockTimerFactory, ClockTimerManager>();
+  registry.Add<WinCoin, WinCoinFactory, WinCoinManager>();
   registry.Add<DvigPL, DvigRot, LookToCamera, GOBRandom, MaterialRand, MeshRand, RandomRot,
                RandomScale, RandomSpritFlip, HideRendererS, ShowOnAwake, ReparentOnAwake>();
 }

@@ -1,0 +1,111 @@
+// Win coins: the burst and flight to the counter, the reward's timing, and coins leaving it.
+#include <cmath>
+
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/kit/coins/win_coin_manager.h"
+#include "framework/services/data_main/data_main_manager.h"
+#include "tests/support/world_test.h"
+
+namespace Tests {
+namespace {
+
+using namespace Corvane;  // NOLINT(google-build-using-namespace)
+
+class WinCoins : public WorldTest {
+ protected:
+  void SetUp() override {
+    LoadObjects(R"([
+      {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {}}},
+      {"name": "Data", "components": {"DataMainManager": {}}},
+      {"name": "Canvas", "components": {"Canvas": {}}, "children": [
+        {"name": "Counter", "components": {"RectTransform": {"anchorMin": [1, 1], "anchorMax": [1, 1],
+                                                           "anchoredPosition": [-60, -60]}}},
+        {"name": "Coins", "components": {"WinCoinFactory": {"sablon": "@Coin"},
+          "WinCoinManager": {"canvas": "@Canvas", "target_4": "@Counter"}}},
+        {"name": "Coin", "active": false, "components": {"RectTransform": {"anchorMin": [0, 0],
+          "anchorMax": [0, 0]}, "Image": {}, "WinCoin": {}}}]}
+    ])");
+    Step();
+  }
+
+  WinCoinManager& Manager() { return The<WinCoinManager>("Coins"); }
+  WinCoin::Factory& Pool() {
+    return *GetWorld().CurrentScene().GetContainer().Resolve<WinCoin::Factory>();
+  }
+  int Coins() {
+    return The<DataMainManager>("Data").GetDataMainAs<std::int32_t>(DataMainPeremen::countCoin);
+  }
+};
+
+TEST_F(WinCoins, SixCoinsBurstFlyToTheCounterAndTheRewardComesAfterOnePointSevenSeconds) {
+  ASSERT_EQ(Pool().TotalCount(), 30);
+  const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint(kZero);
+  const Vec2 start = Vec2(screen.x, screen.y) / The<Canvas>("Canvas").ScaleFactor();
+  const int before = Coins();
+  int rewards = 0;
+  Manager().ShowWinCoin(kZero, 6, [&] {
+    ++rewards;
+    The<DataMainManager>("Data").PlusDataMain(DataMainPeremen::countCoin, 6, true);
+  });
+  EXPECT_EQ(Pool().FreeCount(), 24);
+  std::vector<WinCoin*> coins;
+  for (const auto& child : Named("Coins").Children()) {
+    auto& coin = child->Require<WinCoin>();
+    if (coin.IsLent()) coins.push_back(&coin);
+  }
+  ASSERT_EQ(coins.size(), 6u);
+  const float reach = Manager().HieghtRect_2();
+  EXPECT_NEAR(reach, 0.1f * The<Canvas>("Canvas").LocalRect().Size().y, 1e-3);
+  for (WinCoin* coin : coins) {
+    const Vec2 out = coin->Burst() - start;
+    EXPECT_LE(glm::length(out), reach + 1e-3f);
+    if (glm::length(out) > 1) {
+      const float degrees = glm::degrees(std::atan2(out.y, out.x));
+      EXPECT_NEAR(degrees, std::round(degrees), 0.05f);  // whole degrees only
+    }
+  }
+  Run(0.5f);
+  for (WinCoin* coin : coins) {
+    EXPECT_TRUE(coin->IsShown());
+    EXPECT_LT(
+        glm::distance(coin->GetObject().Require<RectTransform>().AnchoredPosition(), coin->Burst()),
+        1.0f);
+  }
+  Run(1.1f);
+  EXPECT_EQ(rewards, 0);
+  Run(0.15f);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(Coins(), before + 6);
+  EXPECT_EQ(Pool().FreeCount(), 30);
+}
+
+TEST_F(WinCoins, NoCoinsStillCallTheRewardAfterTheFlightTime) {
+  int rewards = 0;
+  Manager().ShowWinCoin(kZero, 0, [&] { ++rewards; });
+  Manager().ShowWinCoin(kZero, -2, [&] { ++rewards; });
+  EXPECT_EQ(Pool().FreeCount(), 30);
+  Run(1.65f);
+  EXPECT_EQ(rewards, 0);
+  Run(0.1f);
+  EXPECT_EQ(rewards, 2);
+}
+
+TEST_F(WinCoins, CoinsLeaveTheCounterEveryTenthOfASecondEachTakingOneSavedCoin) {
+  The<DataMainManager>("Data").SetDataMain(DataMainPeremen::countCoin, 10, false);
+  Manager().Target4_to_posCan(Vec3(100, 200, 0), 3, 0.5f);
+  Step();
+  EXPECT_EQ(Coins(), 9);
+  Run(0.1f);
+  EXPECT_EQ(Coins(), 8);
+  Run(0.1f);
+  EXPECT_EQ(Coins(), 7);
+  EXPECT_EQ(Pool().FreeCount(), 27);
+  Run(1);
+  EXPECT_EQ(Coins(), 7);
+  EXPECT_EQ(Pool().FreeCount(), 30);
+}
+
+}  // namespace
+}  // namespace Tests
