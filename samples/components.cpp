@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "samples/click_counter.h"
+#include "samples/coin_shower.h"
 #include "samples/effects_show.h"
 #include "samples/range_lane.h"
 #include "samples/scene_loader.h"
@@ -13,7 +14,7 @@ namespace Samples {
 void RegisterSampleComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ClickCounter, SceneLoader>();
   registry.Add<RangeLane, EffectsShow>();
-  registry.Add<SurfaceRider, TimerShow>();
+  registry.Add<SurfaceRider, TimerShow, CoinShower>();
 }
 
 }  // namespace Samples
