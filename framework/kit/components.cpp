@@ -12,6 +12,7 @@
 #include "framework/kit/projectiles/bullet_variants.h"
 #include "framework/kit/projectiles/target_bullet.h"
 #include "framework/kit/registries/enemy_manager.h"
+#include "framework/kit/registries/figur_manager.h"
 #include "framework/kit/simple_projectiles/bullet2_manager.h"
 #include "framework/kit/small/movers.h"
 #include "framework/kit/small/on_awake.h"
@@ -39,7 +40,7 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
   registry.Add<SandManager, SeaManager, SandCenWave, SeaCenWave>();
   registry.Add<ClockTimer, ClockTimerFactory, ClockTimerManager>();
   registry.Add<WinCoin, WinCoinFactory, WinCoinManager>();
-  registry.Add<EnemyManager>();
+  registry.Add<EnemyManager, FigurManager>();
   registry.Add<DvigPL, DvigRot, LookToCamera, GOBRandom, MaterialRand, MeshRand, RandomRot,
                RandomScale, RandomSpritFlip, HideRendererS, ShowOnAwake, ReparentOnAwake>();
 }
