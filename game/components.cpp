@@ -17,6 +17,9 @@
 #include "game/presentation/tutorial.h"
 #include "game/presentation/ui_indicator_health_1.h"
 #include "game/presentation/ui_indicator_health_mm.h"
+#include "game/prompts/choice_ui_manager.h"
+#include "game/prompts/move_prompts.h"
+#include "game/prompts/tap_prompts.h"
 #include "game/route/controll_mm.h"
 #include "game/route/curve_mm.h"
 #include "game/units/agent_enemy.h"
@@ -58,6 +61,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ShowGOB, Wall_4, UI_WhoKillWhos>();
   registry.Add<AGGlobalSettings, AGGlobalSnowGrass, AGGlobalSnowProps, AGGlobalSnowTree>();
   registry.Add<AGGlobalWind, TSP_WindController, Wind_UI>();
+  // Tutorial prompt overlays.
+  registry.Add<ChoiceUIManager, MoveTargetUIManager, Move8UIManager, MoveUIManager>();
+  registry.Add<OneTapUIManager, TwoTapUIManager, TapTargetUIManager, TapUIManager>();
 }
 
 }  // namespace Battle
