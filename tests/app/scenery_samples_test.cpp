@@ -96,5 +96,17 @@ TEST(ScenerySamples, AWideWindowShowsWoodsAndNoSkyPastTheField) {
   }
 }
 
+TEST(ScenerySamples, TheWindPanelRunsCleanlyOverTheMeadow) {
+  const SampleRun run = RunSample("wind_panel");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  ASSERT_NE(run.picture, nullptr);
+  // The panel's dark backing over the lower half, the open meadow above it.
+  const Vec3 panel = MeanAround(*run.picture, 140, 600, 6);
+  EXPECT_LT(panel.g, 110) << panel.r << " " << panel.g << " " << panel.b;
+  const Vec3 meadow = MeanAround(*run.picture, 270, 250);
+  EXPECT_GT(meadow.g, meadow.r + 30);
+}
+
 }  // namespace
 }  // namespace Tests
