@@ -3,7 +3,9 @@
 #include "engine/scene/component_registry.h"
 #include "samples/click_counter.h"
 #include "samples/coin_shower.h"
+#include "samples/destruction_show.h"
 #include "samples/effects_show.h"
+#include "samples/grid_box.h"
 #include "samples/range_lane.h"
 #include "samples/scene_loader.h"
 #include "samples/surface_rider.h"
@@ -15,6 +17,7 @@ void RegisterSampleComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ClickCounter, SceneLoader>();
   registry.Add<RangeLane, EffectsShow>();
   registry.Add<SurfaceRider, TimerShow, CoinShower>();
+  registry.Add<GridBox, DestructionShow>();
 }
 
 }  // namespace Samples

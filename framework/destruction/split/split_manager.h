@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/material.h"
+#include "framework/core/abstract_behaviour.h"
 #include "framework/core/abstract_service.h"
 #include "framework/destruction/geometry/mesh_cutter.h"
 
@@ -25,8 +26,9 @@ class ISplitTarget {
   virtual Object& Get_SceneObject() = 0;
 };
 
-/// On an object with a mesh filter, a renderer and a mesh collider, which may then be cut.
-class SplitTarget final : public AbstractService<ISplitTarget>, public ISplitTarget {
+/// On an object with a mesh filter, a renderer and a mesh collider, which may then be cut. It is
+/// found on its object and binds nothing, so that a scene may hold many.
+class SplitTarget final : public AbstractBehaviour, public ISplitTarget {
  public:
   void DeclareFields(Fields& fields) override;
 
