@@ -96,6 +96,13 @@ TEST(ScenerySamples, AWideWindowShowsWoodsAndNoSkyPastTheField) {
   }
 }
 
+TEST(ScenerySamples, ThePromptsSampleRunsCleanly) {
+  const SampleRun run = RunSample("prompts");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  ASSERT_NE(run.picture, nullptr);
+}
+
 TEST(ScenerySamples, TheWindPanelRunsCleanlyOverTheMeadow) {
   const SampleRun run = RunSample("wind_panel");
   ASSERT_EQ(run.status, 0) << run.errors;

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/scene_state.h"
@@ -226,6 +227,32 @@ TEST_F(Prompts, TheMoveHintShowsItselfWhenTheSceneStarts) {
   Step();
   EXPECT_TRUE(The<MoveUIManager>("Move").IsShown());
   EXPECT_EQ(Top(), StateOf("MoveState"));
+}
+
+class PromptsSample : public WorldTest {};
+
+TEST_F(PromptsSample, ItsButtonsBringUpTheirPrompts) {
+  struct Case {
+    Vec2 pixels;  ///< From the bottom left of the 540x960 screen.
+    const char* state;
+  };
+  // Two columns of buttons from the top: the choice, the one-way move, the target, the eight...
+  const std::vector<Case> cases = {{{140, 900}, "ChoiceState"},
+                                   {{140, 830}, "TargetState"},
+                                   {{400, 830}, "EightState"},
+                                   {{400, 690}, "TapState"}};
+  GetWorld().LoadScene(std::string("prompts"));
+  Step();
+  EXPECT_EQ(The<SceneStateManager>("Stack").CurrentState(), &The<SceneState>("MoveState"))
+      << "the move hint shows itself";
+  // Each prompt comes up over the one before.
+  for (const Case& c : cases) {
+    Input& input = GetWorld().Get<Input>();
+    input.PointerDown(Pointer::Mouse(), c.pixels);
+    input.PointerUp(Pointer::Mouse(), c.pixels);
+    Step(3);
+    EXPECT_EQ(The<SceneStateManager>("Stack").CurrentState(), &The<SceneState>(c.state)) << c.state;
+  }
 }
 
 }  // namespace
