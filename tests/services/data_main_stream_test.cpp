@@ -216,6 +216,25 @@ Bytes FourWith(std::string_view marker, std::initializer_list<std::uint8_t> repl
   return bytes;
 }
 
+TEST(DataMainStream, AFloatThatIsNotFiniteReadsAsNoValue) {
+  // The sample's two Singles: enemyGeneration 4.21 and healthPL 400.
+  const std::vector<std::pair<std::string, Bytes>> cases = {
+      {"not a number", FourWith("\x0b\x52\xb8\x86\x40"sv, {0x00, 0x00, 0xc0, 0x7f}, 1)},
+      {"infinite", FourWith("\x0b\x00\x00\xc8\x43"sv, {0x00, 0x00, 0x80, 0xff}, 1)},
+  };
+  for (const auto& [name, stream] : cases) {
+    SCOPED_TRACE(name);
+    const std::optional<DataMainStore> store = ReadDataMainStream(stream);
+    ASSERT_TRUE(store);
+    const ST* damaged = store->Find(name == "infinite" ? DataMainPeremen::healthPL
+                                                       : DataMainPeremen::enemyGeneration);
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->v, std::nullopt);
+    EXPECT_EQ(store->Find(DataMainPeremen::nLevel)->v, DataMainValue(7)) << "the rest reads";
+    EXPECT_EQ(ReadDataMainStream(WriteDataMainStream(*store)), store) << "and writes back";
+  }
+}
+
 TEST(DataMainStream, OtherGraphsAreNotTheStore) {
   ObjectStreamWriter text;
   text.Kind(R::SerializedStreamHeader);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "framework/services/data_main/object_stream_reader.h"
@@ -163,7 +164,10 @@ std::optional<DataMainValue> StoredValue(const StreamGraph& graph, const StreamV
     return static_cast<std::int32_t>(value->integer);
   }
   if (const auto* value = PrimitiveOf(primitive, StreamPrimitive::Single)) {
-    return static_cast<float>(value->real);
+    // A float that is not a number, or infinite, is no value the game could have stored.
+    const auto real = static_cast<float>(value->real);
+    if (!std::isfinite(real)) return std::nullopt;
+    return real;
   }
   if (const auto* value = PrimitiveOf(primitive, StreamPrimitive::Boolean)) {
     return value->integer != 0;

@@ -12,7 +12,8 @@ namespace Corvane {
 
 /// One stored value with its check code.
 struct ST {
-  /// None when the file held a value of a type the store does not use.
+  /// None when the file held a value of a type the store does not use, or a float that is not
+  /// finite.
   std::optional<DataMainValue> v;
   std::int16_t s = 0;
 
