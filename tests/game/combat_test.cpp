@@ -1,3 +1,6 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 #include "engine/physics/rigidbody.h"
 #include "game/units/parts.h"
 #include "tests/game/battle_test.h"
@@ -107,6 +110,55 @@ TEST_F(CombatTest, AnArtilleryShellRidesAlongWithADrivingTankAndHitsIt) {
   EXPECT_GT(tank.Get_posCenter_Bottom().x, 5) << "the tank drove off meanwhile";
   EXPECT_EQ(tank.health, 66);
   EXPECT_EQ(tank.healthFuture, 66);
+}
+
+/// Writes down the clips the sound card is asked to start, in order.
+class HeardDevice final : public AudioDevice {
+ public:
+  std::vector<std::string> started;
+
+  void Start(VoiceId, const std::shared_ptr<const AudioClip>& clip, float,
+             const VoiceSettings& settings) override {
+    if (settings.gain > 0) started.push_back(clip->Name());
+  }
+  void Change(VoiceId, const VoiceSettings&) override {}
+  void Pause(VoiceId) override {}
+  void Resume(VoiceId) override {}
+  void Stop(VoiceId) override {}
+  void Release(VoiceId) override {}
+  void SetListener(const ListenerPose&) override {}
+
+  /// How many started clips have a name holding `kind`.
+  int Count(std::string_view kind) const {
+    int count = 0;
+    for (const std::string& name : started) count += name.find(kind) != std::string::npos;
+    return count;
+  }
+};
+
+// Every shot is heard as its shooter's kind; a shell's burst and a death's burst each have theirs.
+TEST_F(CombatTest, ShotsBurstsAndDeathsAreHeard) {
+  struct Case {
+    const char* shooter;
+    const char* shot;
+    int shellBursts;
+  };
+  for (const Case& c : {Case{"tank_pl", "shoot_tank", 1}, Case{"art_pl", "shoot_art", 1},
+                        Case{"car_pl", "shoot_car", 0}}) {
+    LoadLevel(Unit("From", c.shooter, {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, kApart}));
+    auto device = std::make_unique<HeardDevice>();
+    const HeardDevice& heard = *device;
+    GetWorld().Get<Audio>().SetDevice(std::move(device));
+    Agent& to = Unit("To");
+    to.health = to.healthFuture = 1;
+    Fly(Shots().Fire(Unit("From"), to));
+    Step();
+    EXPECT_EQ(heard.Count(c.shot), 1) << c.shooter;
+    EXPECT_EQ(heard.Count("boom_empty"), c.shellBursts) << c.shooter;
+    EXPECT_EQ(heard.Count("boom_tank"), 1) << c.shooter << ": the truck's death";
+    EXPECT_EQ(heard.started.size(), 1 + c.shellBursts + 1) << c.shooter;
+    DropWorld();
+  }
 }
 
 TEST_F(CombatTest, AShooterThatDiesWhileAimingFiresNothing) {
