@@ -19,6 +19,8 @@ class IPoolElement {
   virtual void OnShow() = 0;
   /// The object is going back and is still active.
   virtual void OnHide() = 0;
+  /// A spare hook of the elements; every element leaves it empty and nothing calls it.
+  virtual void Do1() = 0;
 };
 
 /// Lends pre-made objects by kind, so that play creates and destroys nothing.

@@ -16,6 +16,7 @@ class PoolElement : public Component, public IPoolElement {
   int countPool() const override { return _countPool; }
   void OnShow() override {}
   void OnHide() override {}
+  void Do1() override {}
 
  private:
   TypePool _typePool = TypePool::not_;

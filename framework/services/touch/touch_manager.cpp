@@ -118,4 +118,6 @@ void TouchManager::Joystick2_reset() {
 
 bool TouchManager::IsOverUI() const { return GetWorld().Get<EventSystem>().IsPointerOverUi(); }
 
+Vec2 TouchManager::Get_mousePosition() const { return GetWorld().Get<Input>().TouchPosition(); }
+
 }  // namespace Corvane

@@ -33,6 +33,8 @@ class TouchManager : public AbstractService<ITouchManager>, public ITouchManager
               ObserverList<End>& end);
   /// The touch of this frame is over something of the user interface that takes touches.
   bool IsOverUI() const;
+  /// Where the touch is, or was last, in pixels. Nothing calls it yet.
+  Vec2 Get_mousePosition() const;
 
   /// Still time that ends a drag, in seconds of scaled time.
   static constexpr float pauseMaxTime = 0.03f;
