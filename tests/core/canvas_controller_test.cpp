@@ -13,14 +13,19 @@ using namespace Corvane;  // NOLINT(google-build-using-namespace)
 
 class StateCanvas : public WorldTest {
  protected:
-  /// "Plain" shows at once; "Faded" fades over half a second and was designed through a camera.
+  /// "Plain" shows at once and has a design camera that it does not draw through; "Faded" fades
+  /// over half a second and was designed through its design camera.
   void SetUp() override {
     LoadObjects(R"([
       {"name": "Stack", "components": {"SceneStateManager": {"InitialStates": ["@Plain"]}}},
       {"name": "Plain", "components": {"ObjectContext": {}, "SceneState": {}}, "children": [
-        {"name": "PlainScreen", "components": {"Canvas": {"sortingOrder": 5},
+        {"name": "Lens"},
+        {"name": "Sketch"},
+        {"name": "PlainScreen", "components": {
+          "Canvas": {"sortingOrder": 5, "renderMode": "ScreenCamera", "camera": "@Lens"},
           "CanvasGroup": {"interactable": false},
-          "CanvasController": {"Canvas": "@.", "CanvasGroup": "@."}}, "children": [
+          "CanvasController": {"Canvas": "@.", "CanvasGroup": "@.", "EditorCamera": "@Sketch"}},
+         "children": [
           {"name": "Open", "components": {"RectTransform": {}, "Button": {},
                                           "PushStateButton": {"State": "@Faded"}}}]}]},
       {"name": "Faded", "components": {"ObjectContext": {}, "SceneState": {},
@@ -87,6 +92,10 @@ TEST_F(StateCanvas, TheDesignCameraIsRemoved) {
   Step();
   EXPECT_EQ(The<Canvas>("FadedScreen").GetRenderMode(), RenderMode::ScreenOverlay);
   EXPECT_THROW(Named("Preview"), std::exception);
+  // A canvas drawn through another camera keeps it, and loses its design camera all the same.
+  EXPECT_EQ(The<Canvas>("PlainScreen").GetRenderMode(), RenderMode::ScreenCamera);
+  EXPECT_EQ(The<Canvas>("PlainScreen").GetCamera(), &Named("Lens"));
+  EXPECT_THROW(Named("Sketch"), std::exception);
 }
 
 }  // namespace
