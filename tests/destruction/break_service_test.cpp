@@ -198,6 +198,19 @@ TEST_F(BreakService, AnObjectDestroyedWhileItsBreakSpreadsEndsTheBreak) {
   Service().BreakObject_LazyFinish(handle);
 }
 
+TEST_F(BreakService, GridFragmentsTakeTheParentsScaleToo) {
+  Load("BreakObManager", R"({"name": "Stand", "scale": 2, "children": [{"name": "Wall",
+    "scale": [1.5, 1, 1], "components": {"MeshFilter": {}, "MeshRenderer": {},
+    "BreakObTarget": {"typeBreakOb": "all", "lengthPowerBox": 3}}}]})");
+  Wall(WallMesh({2, 1, 1}, 4));
+  Service().BreakObject(Named("Wall"), Vec3(0));
+  const std::vector<AbstractBreakOb*> lent = Lent();
+  ASSERT_FALSE(lent.empty());
+  for (const AbstractBreakOb* fragment : lent) {
+    EXPECT_EQ(fragment->GetObject().LocalScale(), Vec3(3, 2, 2));
+  }
+}
+
 TEST_F(BreakService, BadMeshesFailBeforeAnyFragment) {
   Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {}, "MeshRenderer": {},
     "BreakObTarget": {}}})");

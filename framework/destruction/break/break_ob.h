@@ -24,7 +24,7 @@ struct ParamBreakObFactory {
   ParamMeshBreakOb paramMeshBreakOb;
   Vec3 posOldOb{0, 0, 0};
   Quat rotOldOb{1, 0, 0, 0};
-  /// The scale the fragment takes: the broken object's, with or without its parent's.
+  /// The scale the fragment takes: the broken object's with its parent's.
   Vec3 scaleOldOb{1, 1, 1};
   std::vector<std::shared_ptr<Engine::Material>> materials;
 };

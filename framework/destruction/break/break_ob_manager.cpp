@@ -14,10 +14,10 @@ namespace {
 constexpr int kFragmentCost = 5;
 constexpr int kEmptyCost = 1;
 
-/// The object's scale with its parent's, or its own alone.
-Vec3 ScaleOf(const Object& GOB, bool withParent) {
+/// The object's scale with its parent's, which the fragments of every kind of break take.
+Vec3 ScaleOf(const Object& GOB) {
   const Vec3 own = GOB.LocalScale();
-  if (!withParent || GOB.Parent() == nullptr) return own;
+  if (GOB.Parent() == nullptr) return own;
   return own * GOB.Parent()->LocalScale();
 }
 
@@ -33,14 +33,13 @@ std::unique_ptr<BreakWalk> BreakObManager::Plan(const IBreakObTarget& target, Ob
   if (type != TypeBreakOb::part && type != TypeBreakOb::all) return nullptr;
   GOB.Require<Engine::MeshRenderer>();
   Engine::MeshFilter& filter = GOB.Require<Engine::MeshFilter>();
-  const bool grid = type == TypeBreakOb::all;
-  const Vec3 scale = ScaleOf(GOB, true);
+  const Vec3 scale = ScaleOf(GOB);
   BreakPlan plan;
   plan.type = type;
   plan.slab = IsSlab();
   plan.countPowerBox = target.COUNT_POWER_BOX();
   // The box side in mesh units, from the x scale alone, as the boxes are cubes.
-  plan.length = target.LENGTH_POWER_BOX() / (grid ? GOB.LocalScale().x : scale.x);
+  plan.length = target.LENGTH_POWER_BOX() / scale.x;
   // The blast in the mesh's own space: the true inverse of the object's rotation, then its scale.
   plan.posLocBoom = (glm::inverse(GOB.Rotation()) * (posMirBoom - GOB.Position())) / scale;
   plan.backWallPieces = target.TYPE_BACK_WALL_OSKOL();
@@ -50,8 +49,8 @@ std::unique_ptr<BreakWalk> BreakObManager::Plan(const IBreakObTarget& target, Ob
   return std::make_unique<BreakWalk>(SourceMesh::Of(*filter.GetMesh()), plan);
 }
 
-AbstractBreakOb& BreakObManager::Lend(const ParamMeshBreakOb& piece, Object& GOB, bool grid) {
-  ParamBreakObFactory record{piece, GOB.Position(), GOB.Rotation(), ScaleOf(GOB, !grid),
+AbstractBreakOb& BreakObManager::Lend(const ParamMeshBreakOb& piece, Object& GOB) {
+  ParamBreakObFactory record{piece, GOB.Position(), GOB.Rotation(), ScaleOf(GOB),
                              GOB.Require<Engine::MeshRenderer>().SharedMaterials()};
   AbstractBreakOb& fragment = breakObFactory->Create(record);
   ListActivBreakOb.Add(fragment);
@@ -72,9 +71,8 @@ void BreakObManager::BreakObject(Object& GOB, Vec3 posMirBoom) {
   if (target == nullptr) return;
   const std::unique_ptr<BreakWalk> walk = Plan(*target, GOB, posMirBoom);
   if (!walk) return;
-  const bool grid = target->TYPE_BREAK_OB() == TypeBreakOb::all;
   while (!walk->Done()) {
-    if (auto piece = walk->Next()) Lend(*piece, GOB, grid).ShowOnScane();
+    if (auto piece = walk->Next()) Lend(*piece, GOB).ShowOnScane();
   }
   if (target->IS_NEED_DEL_OB()) {
     GOB.Destroy();
@@ -140,7 +138,7 @@ bool BreakObManager::Advance(Running& running) {
   while (!walk.Done()) {
     const std::optional<ParamMeshBreakOb> piece = walk.Next();
     if (piece) {
-      AbstractBreakOb& fragment = Lend(*piece, GOB, running.grid);
+      AbstractBreakOb& fragment = Lend(*piece, GOB);
       fragment.LazyStart();
       handle.ListBreakOb.push_back(&fragment);
     }

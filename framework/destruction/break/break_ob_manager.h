@@ -74,7 +74,7 @@ class BreakObManager : public AbstractService<IBreakObManager>, public IBreakObM
 
   /// The walk of a break, checked and ready, or null for a break type without one.
   std::unique_ptr<BreakWalk> Plan(const IBreakObTarget& target, Object& GOB, Vec3 posMirBoom);
-  AbstractBreakOb& Lend(const ParamMeshBreakOb& piece, Object& GOB, bool grid);
+  AbstractBreakOb& Lend(const ParamMeshBreakOb& piece, Object& GOB);
   void WriteStand(Object& GOB, const ParamMeshBreakOb& stand);
   /// Runs a stretch; true when the break is over, ready or ended.
   bool Advance(Running& running);
