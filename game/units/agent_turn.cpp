@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/object_tweens.h"
 #include "framework/core/matt.h"
+#include "game/units/proxy_yaw_turn.h"
 #include "game/units/table_arm.h"
 #include "game/units/type_arm_mm.h"
 
@@ -78,29 +79,13 @@ void AgentTurn_std::SetTurn(Vec3 point) {
   Object& unit = agent->GetObject();
   TFM_rot->SetPosition(unit.Position());
   TFM_rot->SetRotation(unit.Rotation());
-  isProcessTurn = true;
   lookTween.Kill();
-  lookTween = TweenLookAt(*this, *TFM_rot, point, Aim::Yaw, 90)
-                  .SpeedBased()
-                  .Eased(Ease::Linear)
-                  .InPhysicsSteps()
-                  .OnUpdate([this] { CopyYaw(); })
-                  .OnComplete([this] {
-                    CopyYaw();
-                    isProcessTurn = false;
-                  });
+  lookTween = TurnYawByProxy(*this, *TFM_rot, unit, point, 90, isProcessTurn, cornerNow);
 }
 
 void AgentTurn_std::StopTurn() {
   lookTween.Kill();
   isProcessTurn = false;
-}
-
-void AgentTurn_std::CopyYaw() {
-  cornerNow = TFM_rot->LocalEuler().y;
-  Object& unit = agent->GetObject();
-  const Vec3 euler = unit.LocalEuler();
-  unit.SetLocalEuler(Vec3(euler.x, cornerNow, euler.z));
 }
 
 }  // namespace Battle

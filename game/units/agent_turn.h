@@ -54,8 +54,6 @@ class AgentTurn_std : public AgentTurn {
   float cornerNow = 0;
 
  private:
-  void CopyYaw();
-
   Handle<Agent> agent;
   Handle<Object> TFM_rot;
   Tween lookTween;

@@ -5,6 +5,7 @@
 #include "engine/data/codecs.h"
 #include "engine/scene/world.h"
 #include "engine/tween/object_tweens.h"
+#include "game/units/proxy_yaw_turn.h"
 #include "game/units/table_arm.h"
 
 namespace Battle {
@@ -75,29 +76,14 @@ void TechnicTurret_Art::Init() {
 void TechnicTurret_Art::Set_lookToPoint(Vec3 point) {
   TFM_rot->SetPosition(GetObject().Position());
   TFM_rot->SetRotation(GetObject().Rotation());
-  isProcessTurn = true;
   lookTween.Kill();
-  lookTween = TweenLookAt(*this, *TFM_rot, point, Aim::Yaw, speedTurn * 45)
-                  .SpeedBased()
-                  .Eased(Ease::Linear)
-                  .InPhysicsSteps()
-                  .OnUpdate([this] { CopyYaw(); })
-                  .OnComplete([this] {
-                    CopyYaw();
-                    isProcessTurn = false;
-                  });
+  lookTween = TurnYawByProxy(*this, *TFM_rot, agent->GetObject(), point, speedTurn * 45,
+                             isProcessTurn, cornerNow);
 }
 
 void TechnicTurret_Art::Stop_lookToPoint() {
   lookTween.Kill();
   isProcessTurn = false;
-}
-
-void TechnicTurret_Art::CopyYaw() {
-  cornerNow = TFM_rot->LocalEuler().y;
-  Object& unit = agent->GetObject();
-  const Vec3 euler = unit.LocalEuler();
-  unit.SetLocalEuler(Vec3(euler.x, cornerNow, euler.z));
 }
 
 void TechnicTurret_Car::DeclareFields(Fields& fields) {

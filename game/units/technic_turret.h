@@ -62,8 +62,6 @@ class TechnicTurret_Art : public TechnicTurret {
   float speedTurn = 1.5f;
 
  private:
-  void CopyYaw();
-
   Handle<Agent> agent;
   Handle<Object> TFM_rot;
   Tween lookTween;
