@@ -146,12 +146,17 @@ void Mesh::RecalculateBounds() {
 
 void Mesh::Append(const Mesh& other, const Pose& pose, int subMesh) {
   const int base = VertexCount();
-  const bool hadColors = !colors_.empty() || vertices_.empty();
+  const bool wasEmpty = vertices_.empty();
+  const bool hadColors = !colors_.empty() || wasEmpty;
   if (!hadColors) colors_.assign(vertices_.size(), Color{});
   if (uv_.size() != vertices_.size()) uv_.resize(vertices_.size(), Vec2(0));
   if (normals_.size() != vertices_.size()) normals_.resize(vertices_.size(), kUp);
   for (int i = 0; i < other.VertexCount(); ++i) {
-    vertices_.push_back(pose.TransformPoint(other.vertices_[i]));
+    const Vec3 vertex = pose.TransformPoint(other.vertices_[i]);
+    // Scenery merges thousands of parts into one mesh, so the bounds only take in what is new.
+    if (i == 0 && wasEmpty) bounds_ = {vertex, vertex};
+    bounds_.Include(vertex);
+    vertices_.push_back(vertex);
     const Vec3 normal = i < std::ssize(other.normals_) ? other.normals_[i] : kUp;
     normals_.push_back(Normalized(pose.rotation * (normal / pose.scale)));
     colors_.push_back(i < std::ssize(other.colors_) ? other.colors_[i] : Color{});
@@ -160,19 +165,33 @@ void Mesh::Append(const Mesh& other, const Pose& pose, int subMesh) {
   // A pose that mirrors turns the triangles inside out unless their corners swap.
   const bool mirrors = pose.scale.x * pose.scale.y * pose.scale.z < 0;
   for (int s = 0; s < other.SubMeshCount(); ++s) {
-    std::vector<int> indices;
-    if (subMesh + s < SubMeshCount()) indices = Indices(subMesh + s);
-    for (int index : other.Indices(s)) indices.push_back(index + base);
+    const int target = subMesh + s;
+    if (target >= SubMeshCount()) SetSubMeshCount(target + 1);
+    std::vector<int> added;
+    added.reserve(other.GetSubMesh(s).indexCount);
+    for (int index : other.Indices(s)) added.push_back(index + base);
     if (mirrors) {
-      for (std::size_t i = indices.size() - other.GetSubMesh(s).indexCount; i + 2 < indices.size();
-           i += 3) {
-        std::swap(indices[i + 1], indices[i + 2]);
-      }
+      for (std::size_t i = 0; i + 2 < added.size(); i += 3) std::swap(added[i + 1], added[i + 2]);
     }
-    if (subMesh + s >= SubMeshCount()) SetSubMeshCount(subMesh + s + 1);
-    SetTriangles(indices, subMesh + s);
+    AppendTriangles(added, target);
   }
-  RecalculateBounds();
+  Changed();
+}
+
+void Mesh::AppendTriangles(const std::vector<int>& indices, int subMesh) {
+  SubMesh& target = subMeshes_[subMesh];
+  const int start = target.indexStart;
+  const int oldEnd = start + target.indexCount;
+  const int growth = static_cast<int>(indices.size());
+  // Inserting at the range's end costs only what follows it, nothing when it is the last range.
+  indices_.insert(indices_.begin() + oldEnd, indices.begin(), indices.end());
+  target.indexCount += growth;
+  // The same moves as SetTriangles: what lay after the range moves with its end.
+  for (int i = 0; i < SubMeshCount(); ++i) {
+    SubMesh& other = subMeshes_[i];
+    const bool isAfter = other.indexStart > start || (other.indexStart == start && i > subMesh);
+    if (i != subMesh && isAfter && other.indexStart >= oldEnd) other.indexStart += growth;
+  }
 }
 
 void Mesh::Check() const {

@@ -89,6 +89,8 @@ class Mesh {
 
  private:
   void Changed() { ++version_; }
+  /// Adds triangles at the end of a sub-mesh's range, moving the ranges after it.
+  void AppendTriangles(const std::vector<int>& indices, int subMesh);
 
   std::vector<Vec3> vertices_;
   std::vector<Vec3> normals_;

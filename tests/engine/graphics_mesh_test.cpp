@@ -213,5 +213,24 @@ TEST(MeshEditing, ChangesAreCountedAndBoundsFollowThePositions) {
   EXPECT_EQ(mesh.SubMeshCount(), 0);
 }
 
+TEST(MeshEditing, AppendingFillsTheNamedSubMeshMovesTheLaterOnesAndGrowsTheBounds) {
+  Mesh piece;
+  piece.SetVertices({kZero, kRight, kForward});
+  piece.SetTriangles({0, 1, 2});
+  Mesh mesh;
+  mesh.Append(piece, Pose{{0, 0, 0}, kNoRotation, kOne}, 0);
+  mesh.Append(piece, Pose{{10, 0, 0}, kNoRotation, kOne}, 1);
+  // Into the first of two ranges: the second moves along and keeps its own triangles.
+  mesh.Append(piece, Pose{{0, 5, 0}, kNoRotation, Vec3(-1, 1, 1)}, 0);
+  EXPECT_EQ(mesh.VertexCount(), 9);
+  EXPECT_EQ(mesh.GetSubMesh(0), (SubMesh{0, 6}));
+  EXPECT_EQ(mesh.GetSubMesh(1), (SubMesh{6, 3}));
+  EXPECT_EQ(mesh.Indices(1), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(mesh.Indices(0), (std::vector<int>{0, 1, 2, 6, 8, 7})) << "a mirrored piece turns";
+  EXPECT_EQ(mesh.GetBounds().min, Vec3(-1, 0, 0));
+  EXPECT_EQ(mesh.GetBounds().max, Vec3(11, 5, 1));
+  EXPECT_NO_THROW(mesh.Check());
+}
+
 }  // namespace
 }  // namespace Tests
