@@ -1,0 +1,50 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "game/units/agent.h"
+#include "tests/game/solutions.h"
+
+namespace Tests {
+namespace {
+
+class RouteSearch : public SolutionTest {};
+
+// A tool for whoever balances a level, not a check: it plays each candidate of the file named by
+// CORVANE_ROUTES ({"levels": {"3": [candidate, ...]}}, each candidate a list of strokes as in
+// solutions.json) on ten seeds and prints how each run ended. Run it with
+// --gtest_also_run_disabled_tests --gtest_filter='*RouteSearch*'.
+TEST_F(RouteSearch, DISABLED_PlaysCandidateRoutes) {
+  const char* path = std::getenv("CORVANE_ROUTES");
+  if (path == nullptr) GTEST_SKIP() << "CORVANE_ROUTES names no file of candidate routes";
+  std::ifstream file(path);
+  ASSERT_TRUE(file) << path;
+  const nlohmann::json candidates = nlohmann::json::parse(file);
+  const int seeds = std::getenv("CORVANE_SEEDS") ? std::atoi(std::getenv("CORVANE_SEEDS")) : 10;
+  for (const auto& [name, list] : candidates.at("levels").items()) {
+    const int level = std::stoi(name);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::vector<Stroke> strokes = StrokesOf(level, list[i]);
+      int wins = 0;
+      std::string runs;
+      for (int seed = 1; seed <= seeds; ++seed) {
+        const Outcome outcome = Play(level, strokes, static_cast<std::uint64_t>(seed));
+        wins += outcome.won ? 1 : 0;
+        int players = 0;
+        int enemies = 0;
+        for (const Handle<Agent>& unit : Registry().ListAgentPL)
+          players += unit && unit->isAlive ? 1 : 0;
+        for (const Handle<Agent>& unit : Registry().ListAgentEnemy)
+          enemies += unit && unit->isAlive ? 1 : 0;
+        runs += fmt::format(" {}{:.0f}({}:{})", outcome.won ? 'W' : (outcome.lost ? 'L' : '-'),
+                            outcome.seconds, players, enemies);
+      }
+      std::cout << fmt::format("level {} candidate {}: {}/{}{}\n", level, i, wins, seeds, runs);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Tests
