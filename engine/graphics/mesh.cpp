@@ -1,6 +1,9 @@
 #include "engine/graphics/mesh.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/base/error.h"
 #include "engine/data/assets.h"
@@ -209,6 +212,73 @@ void Mesh::Check() const {
       throw Error("a mesh's index {} is {}, but it has {} vertices", i, indices_[i], count);
     }
   }
+}
+
+namespace {
+
+/// A vertex's channels as bits, so that equal keys draw the same; -0 and 0 stay apart.
+struct VertexKey {
+  std::vector<std::uint32_t> bits;
+
+  bool operator==(const VertexKey&) const = default;
+};
+
+struct VertexKeyHash {
+  std::size_t operator()(const VertexKey& key) const {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const std::uint32_t word : key.bits) hash = (hash ^ word) * 1099511628211ull;
+    return static_cast<std::size_t>(hash);
+  }
+};
+
+void AddBits(std::vector<std::uint32_t>& bits, std::initializer_list<float> values) {
+  for (const float value : values) bits.push_back(std::bit_cast<std::uint32_t>(value));
+}
+
+}  // namespace
+
+void Mesh::Optimize() {
+  Check();
+  const bool hasNormals = !normals_.empty();
+  const bool hasColors = !colors_.empty();
+  const bool hasUv = !uv_.empty();
+  const auto keyOf = [&](int i) {
+    VertexKey key;
+    const Vec3& p = vertices_[i];
+    AddBits(key.bits, {p.x, p.y, p.z});
+    if (hasNormals) AddBits(key.bits, {normals_[i].x, normals_[i].y, normals_[i].z});
+    if (hasColors) AddBits(key.bits, {colors_[i].r, colors_[i].g, colors_[i].b, colors_[i].a});
+    if (hasUv) AddBits(key.bits, {uv_[i].x, uv_[i].y});
+    return key;
+  };
+
+  std::vector<int> newOf(vertices_.size(), -1);
+  std::unordered_map<VertexKey, int, VertexKeyHash> firstWithKey;
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;
+  std::vector<Color> colors;
+  std::vector<Vec2> uv;
+  // Indices are visited in order, so the numbering depends on the triangles alone.
+  for (int& index : indices_) {
+    int& renumbered = newOf[index];
+    if (renumbered < 0) {
+      const auto [found, isNew] =
+          firstWithKey.try_emplace(keyOf(index), static_cast<int>(vertices.size()));
+      if (isNew) {
+        vertices.push_back(vertices_[index]);
+        if (hasNormals) normals.push_back(normals_[index]);
+        if (hasColors) colors.push_back(colors_[index]);
+        if (hasUv) uv.push_back(uv_[index]);
+      }
+      renumbered = found->second;
+    }
+    index = renumbered;
+  }
+  vertices_ = std::move(vertices);
+  normals_ = std::move(normals);
+  colors_ = std::move(colors);
+  uv_ = std::move(uv);
+  RecalculateBounds();
 }
 
 }  // namespace Engine

@@ -87,6 +87,12 @@ class Mesh {
   /// Throws if an index points past the vertices or a channel has the wrong length.
   void Check() const;
 
+  /// Merges vertices that agree bit for bit in every channel, drops the ones no triangle uses and
+  /// numbers the rest in the order in which the index list first reaches them, so that drawing
+  /// reads the vertices forward. The triangles, the order of their corners and the sub-meshes stay
+  /// as they are; the bounds follow. Throws, changing nothing, where `Check` would.
+  void Optimize();
+
  private:
   void Changed() { ++version_; }
   /// Adds triangles at the end of a sub-mesh's range, moving the ranges after it.

@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/destruction/break/break_ob_manager.h"
 #include "framework/destruction/split/split_manager.h"
+#include "framework/destruction/split/split_manager_earthquake3d.h"
 #include "framework/destruction/split/test111.h"
 
 namespace Corvane {
@@ -10,7 +11,7 @@ namespace Corvane {
 void RegisterDestructionComponents(Engine::ComponentRegistry& registry) {
   registry.Add<BreakObTarget, BreakOb_std, BreakOb_goZ, BreakObFactory, BreakObManager,
                BreakObManager_ZY>();
-  registry.Add<SplitTarget, SplitManager, TEST111>();
+  registry.Add<SplitTarget, SplitManager, SplitManager_Earthquake3d, TEST111>();
 }
 
 }  // namespace Corvane

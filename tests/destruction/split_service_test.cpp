@@ -13,10 +13,8 @@ namespace {
 
 using namespace Corvane;  // NOLINT(google-build-using-namespace)
 
-double Volume(const Engine::Mesh& mesh) {
+double Volume(const std::vector<Vec3>& v, const std::vector<int>& t) {
   double volume = 0;
-  const auto& t = mesh.Triangles();
-  const auto& v = mesh.Vertices();
   for (std::size_t i = 0; i < t.size(); i += 3) {
     volume += glm::dot(glm::dvec3(v[t[i]]),
                        glm::cross(glm::dvec3(v[t[i + 1]]), glm::dvec3(v[t[i + 2]]))) /
@@ -24,6 +22,8 @@ double Volume(const Engine::Mesh& mesh) {
   }
   return volume;
 }
+
+double Volume(const Engine::Mesh& mesh) { return Volume(mesh.Vertices(), mesh.Triangles()); }
 
 class SplitService : public WorldTest {
  protected:
@@ -75,7 +75,8 @@ TEST_F(SplitService, CuttingInTwoCapsBothHalvesAndSharesOneMaterialList) {
   EXPECT_NE(materials[2], before[0]);
   EXPECT_EQ(piece.Require<Engine::Renderer>().SharedMaterials(), materials);
   EXPECT_EQ(piece.Require<Engine::MeshCollider>().Triangles().size(), upper.Triangles().size());
-  EXPECT_EQ(cake.Require<Engine::MeshCollider>().Vertices().size(), lower.Vertices().size());
+  const auto& collider = cake.Require<Engine::MeshCollider>();
+  EXPECT_NEAR(Volume(collider.Vertices(), collider.Triangles()), Volume(lower), 1e-5);
 
   // A second cut works on the capped mesh and adds one more material.
   Splitter().Cat_2part(Cake(), KordinataSplit::XXX, -0.5f);
@@ -99,11 +100,15 @@ TEST_F(SplitService, CrushesAboveThePlaneOrNothingWhenTheMeshIsBelow) {
 
   Object& slab = Splitter().Crush_2piece(Cake(), KordinataSplit::XXX, -0.5f, 0.5f);
   const Engine::Mesh& drawn = MeshOn(slab);
-  const auto& collider = slab.Require<Engine::MeshCollider>().Vertices();
-  ASSERT_EQ(collider.size(), drawn.Vertices().size());
-  for (std::size_t i = 0; i < collider.size(); ++i) {
-    EXPECT_FLOAT_EQ(collider[i].y, drawn.Vertices()[i].y * 5);
-    EXPECT_FLOAT_EQ(collider[i].z, drawn.Vertices()[i].z * 0.8f);
+  const auto& collider = slab.Require<Engine::MeshCollider>();
+  ASSERT_EQ(collider.Triangles().size(), drawn.Triangles().size());
+  // Corner by corner, as the drawn mesh is optimised and the collider is not.
+  for (std::size_t i = 0; i < drawn.Triangles().size(); ++i) {
+    const Vec3& corner = collider.Vertices()[collider.Triangles()[i]];
+    const Vec3& drawnCorner = drawn.Vertices()[drawn.Triangles()[i]];
+    EXPECT_FLOAT_EQ(corner.x, drawnCorner.x);
+    EXPECT_FLOAT_EQ(corner.y, drawnCorner.y * 5);
+    EXPECT_FLOAT_EQ(corner.z, drawnCorner.z * 0.8f);
   }
 
   EXPECT_TRUE(Splitter().Crush_3pieceMain(Cake(), KordinataSplit::YYY, 0.1f));

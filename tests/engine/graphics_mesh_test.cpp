@@ -232,5 +232,64 @@ TEST(MeshEditing, AppendingFillsTheNamedSubMeshMovesTheLaterOnesAndGrowsTheBound
   EXPECT_NO_THROW(mesh.Check());
 }
 
+TEST(MeshOptimizing, MergesIdenticalVerticesDropsUnusedOnesAndNumbersThemByFirstUse) {
+  // Two quads of two triangles each, every corner its own vertex, in a shuffled order: the
+  // diagonal corners of each quad are twins, a corner of the second quad differs only in its
+  // texture coordinate, and vertex 9 is used by nothing.
+  Mesh mesh;
+  const std::vector<Vec3> places = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}};
+  mesh.SetVertices({places[2],
+                    places[0],
+                    places[1],
+                    places[3],
+                    places[2],
+                    places[0],
+                    places[4],
+                    places[1],
+                    places[2],
+                    {9, 9, 9},
+                    places[1]});
+  mesh.SetUv(
+      {{1, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0}, {2, 0}, {1, 0}, {1, 1}, {0, 0}, {0.5f, 0}});
+  mesh.SetColor(Color{0.5f, 0.5f, 0.5f, 1});
+  mesh.SetSubMeshCount(2);
+  mesh.SetTriangles({1, 2, 0, 5, 4, 3}, 0);
+  mesh.SetTriangles({10, 6, 8}, 1);
+  mesh.RecalculateNormals();
+  const std::vector<int> before = mesh.Triangles();
+  const std::vector<Vec3> vertices = mesh.Vertices();
+  const std::vector<Vec2> uv = mesh.Uv();
+  const auto version = mesh.Version();
+
+  mesh.Optimize();
+  EXPECT_GT(mesh.Version(), version);
+  EXPECT_EQ(mesh.Triangles(), (std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 2}));
+  EXPECT_EQ(mesh.SubMeshes(), (std::vector<SubMesh>{{0, 6}, {6, 3}}));
+  ASSERT_EQ(mesh.VertexCount(), 6);
+  ASSERT_EQ(mesh.Uv().size(), 6u);
+  ASSERT_EQ(mesh.Normals().size(), 6u);
+  ASSERT_EQ(mesh.Colors().size(), 6u);
+  // Each corner still has the place and coordinate it had.
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(mesh.Vertices()[mesh.Triangles()[i]], vertices[before[i]]) << i;
+    EXPECT_EQ(mesh.Uv()[mesh.Triangles()[i]], uv[before[i]]) << i;
+  }
+  EXPECT_EQ(mesh.GetBounds().max, Vec3(2, 1, 0)) << "the unused vertex no longer counts";
+
+  // Vertices that differ only in their normals are not merged.
+  Mesh folded;
+  folded.SetVertices({kZero, kRight, kUp, kZero, kRight, kForward});
+  folded.SetTriangles({0, 1, 2, 3, 5, 4});
+  folded.RecalculateNormals();
+  folded.Optimize();
+  EXPECT_EQ(folded.VertexCount(), 6);
+
+  Mesh broken;
+  broken.SetVertices({kZero, kUp});
+  broken.SetTriangles({0, 1, 2});
+  EXPECT_THROW(broken.Optimize(), Error);
+  EXPECT_EQ(broken.Triangles(), (std::vector<int>{0, 1, 2})) << "nothing changed";
+}
+
 }  // namespace
 }  // namespace Tests

@@ -337,6 +337,7 @@ void Fun_Mesh::Creat_mesh(const SplitMeshInfo& info, Engine::Mesh& mesh) {
   }
   mesh.RecalculateNormals();
   mesh.RecalculateBounds();
+  mesh.Optimize();
 }
 
 void Fun_Collider::Creat_meshCollider_light(const SplitMeshInfo& info, Engine::Mesh& mesh) {

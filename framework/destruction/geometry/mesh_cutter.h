@@ -74,7 +74,8 @@ struct Fun_Mesh {
   static void CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit axis);
   /// Multiplies one coordinate of every vertex.
   static void IncreaseCoordinate(SplitMeshInfo& info, KordinataSplit axis, float multiplication);
-  /// Writes the copy into the mesh to be drawn.
+  /// Writes the copy into the mesh to be drawn, optimised: its vertices may be merged and
+  /// renumbered, its triangles and sub-meshes are the copy's.
   static void Creat_mesh(const SplitMeshInfo& info, Engine::Mesh& mesh);
 };
 
