@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "samples/click_counter.h"
 #include "samples/coin_shower.h"
+#include "samples/crowd_blaster.h"
 #include "samples/destruction_show.h"
 #include "samples/effects_show.h"
 #include "samples/grid_box.h"
@@ -18,6 +19,7 @@ void RegisterSampleComponents(Engine::ComponentRegistry& registry) {
   registry.Add<RangeLane, EffectsShow>();
   registry.Add<SurfaceRider, TimerShow, CoinShower>();
   registry.Add<GridBox, DestructionShow>();
+  registry.Add<CrowdBlaster, ViewSweep>();
 }
 
 }  // namespace Samples

@@ -9,6 +9,9 @@
 #include "framework/kit/fire_boom/fire_boom_manager.h"
 #include "framework/kit/followers/do_matt_manager.h"
 #include "framework/kit/kljksa/kljksa_manager.h"
+#include "framework/kit/passers/passer_look.h"
+#include "framework/kit/passers/passer_manager.h"
+#include "framework/kit/passers/zona_passer.h"
 #include "framework/kit/projectiles/bullet_variants.h"
 #include "framework/kit/projectiles/target_bullet.h"
 #include "framework/kit/registries/enemy_manager.h"
@@ -41,6 +44,8 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ClockTimer, ClockTimerFactory, ClockTimerManager>();
   registry.Add<WinCoin, WinCoinFactory, WinCoinManager>();
   registry.Add<EnemyManager, FigurManager>();
+  registry.Add<Passer, PasserFactory, PasserManager, Passer_look, ZonaPasser, ZonaPasserWalk, Dead,
+               DeadFactory, DeadManager>();
   registry.Add<DvigPL, DvigRot, LookToCamera, GOBRandom, MaterialRand, MeshRand, RandomRot,
                RandomScale, RandomSpritFlip, HideRendererS, ShowOnAwake, ReparentOnAwake>();
 }
