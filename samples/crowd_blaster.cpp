@@ -15,6 +15,7 @@ void CrowdBlaster::DeclareFields(Engine::Fields& fields) {
   fields.Data("points", points);
   fields.Data("firstAt", firstAt);
   fields.Data("period", period);
+  fields.Data("depth", depth);
 }
 
 void CrowdBlaster::HandleFrame() {
@@ -28,11 +29,11 @@ void CrowdBlaster::HandleFrame() {
   }
   const Engine::Vec3 point = points[static_cast<std::size_t>(blasts_++) % points.size()];
   fireBoomManager->FireBoom(point + Engine::Vec3(0, 0.5f, 0));
-  passerManager->BigBoom(point);
+  passerManager->BigBoom(point - Engine::Vec3(0, depth, 0));
 }
 
 void ViewSweep::DeclareFields(Engine::Fields& fields) {
-  fields.Data("reach", reach);
+  fields.Data("offset", offset);
   fields.Data("period", period);
 }
 
@@ -40,7 +41,7 @@ void ViewSweep::HandleCreated() { start_ = GetObject().Position(); }
 
 void ViewSweep::HandleFrame() {
   const double phase = GetWorld().GetTime().Now() / period * 2 * std::numbers::pi;
-  GetObject().SetPosition(start_ + Engine::Vec3(reach * std::sin(phase), 0, 0));
+  GetObject().SetPosition(start_ + offset * static_cast<float>(std::sin(phase)));
 }
 
 }  // namespace Samples

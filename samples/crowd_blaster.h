@@ -20,6 +20,8 @@ class CrowdBlaster : public Engine::Component {
   /// Seconds of scaled time to the first blast, and between two.
   float firstAt = 1.5f;
   float period = 4;
+  /// Units below the point where the blast itself goes off, so that bodies fly up as well as out.
+  float depth = 0;
 
  private:
   Engine::Handle<Corvane::IPasserManager> passerManager;
@@ -29,16 +31,16 @@ class CrowdBlaster : public Engine::Component {
   int blasts_ = 0;
 };
 
-/// Swings its object from side to side along x, about where it starts: the player's view, which
-/// wakes the zones it comes over.
+/// Swings its object to and fro about where it starts: the player and the view, which wakes the
+/// zones it comes over.
 class ViewSweep : public Engine::Component {
  public:
   void DeclareFields(Engine::Fields& fields) override;
   void HandleCreated() override;
   void HandleFrame() override;
 
-  /// Units to either side, and seconds for a swing there and back.
-  float reach = 8;
+  /// The farthest it goes from its start, in units, and the seconds of a swing there and back.
+  Engine::Vec3 offset{8, 0, 0};
   float period = 16;
 
  private:
