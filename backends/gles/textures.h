@@ -35,6 +35,9 @@ class Textures final : public Engine::System {
   /// Drops the copies of textures that nothing holds any more.
   void AfterDraw() override;
 
+  /// The textures on the card now, the white and the missing ones aside.
+  int Count() const { return static_cast<int>(entries_.size()); }
+
  private:
   struct Entry {
     std::weak_ptr<const Engine::Texture> texture;

@@ -294,6 +294,12 @@ void OpenAlDevice::SetListener(const Engine::ListenerPose& listener) {
   state_->ReapFinished();
 }
 
+int OpenAlDevice::SourceCount() const {
+  return static_cast<int>(state_->voices.size() + state_->free.size() + state_->finishing.size());
+}
+
+int OpenAlDevice::BufferCount() const { return static_cast<int>(state_->buffers.size()); }
+
 std::unique_ptr<Engine::AudioDevice> OpenAudioDevice() { return OpenAlDevice::OpenDefault(); }
 
 }  // namespace Backends

@@ -30,6 +30,11 @@ class OpenAlDevice final : public Engine::AudioDevice {
   void Release(Engine::VoiceId voice) override;
   void SetListener(const Engine::ListenerPose& listener) override;
 
+  /// The sources made and not yet deleted: playing, playing out or free for the next voice.
+  int SourceCount() const;
+  /// The clips held on the device.
+  int BufferCount() const;
+
  private:
   struct State;
   explicit OpenAlDevice(std::unique_ptr<State> state);
