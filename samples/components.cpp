@@ -4,6 +4,7 @@
 #include "samples/click_counter.h"
 #include "samples/coin_shower.h"
 #include "samples/crowd_blaster.h"
+#include "samples/cube_thrower.h"
 #include "samples/destruction_show.h"
 #include "samples/effects_show.h"
 #include "samples/grid_box.h"
@@ -20,6 +21,7 @@ void RegisterSampleComponents(Engine::ComponentRegistry& registry) {
   registry.Add<SurfaceRider, TimerShow, CoinShower>();
   registry.Add<GridBox, DestructionShow>();
   registry.Add<CrowdBlaster, ViewSweep>();
+  registry.Add<CubeThrower>();
 }
 
 }  // namespace Samples

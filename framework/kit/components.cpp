@@ -2,6 +2,9 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/kit/coins/win_coin_manager.h"
+#include "framework/kit/cubes/cube.h"
+#include "framework/kit/cubes/cube_manager.h"
+#include "framework/kit/cubes/figur.h"
 #include "framework/kit/eee/eee_manager.h"
 #include "framework/kit/effects/effect_factory.h"
 #include "framework/kit/effects/effect_manager.h"
@@ -46,6 +49,7 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
   registry.Add<EnemyManager, FigurManager>();
   registry.Add<Passer, PasserFactory, PasserManager, Passer_look, ZonaPasser, ZonaPasserWalk, Dead,
                DeadFactory, DeadManager>();
+  registry.Add<Cube, CubeFactory, CubeManager, Figur>();
   registry.Add<DvigPL, DvigRot, LookToCamera, GOBRandom, MaterialRand, MeshRand, RandomRot,
                RandomScale, RandomSpritFlip, HideRendererS, ShowOnAwake, ReparentOnAwake>();
 }

@@ -47,7 +47,8 @@ TEST_P(KitScenes, RunInTheProgramWithNoLoggedError) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, KitScenes,
                          testing::Values("kit_range", "kit_effects", "kit_sand", "kit_sea",
-                                         "kit_small", "kit_timers", "kit_coins", "kit_crowd"));
+                                         "kit_small", "kit_timers", "kit_coins", "kit_crowd",
+                                         "kit_cubes"));
 
 }  // namespace
 }  // namespace Tests

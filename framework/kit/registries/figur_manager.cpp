@@ -20,6 +20,11 @@ void FigurManager::FigurDie(IFigur& figur) {
   if (figurS.empty()) OnAllFigursDie.Raise();
 }
 
+bool FigurManager::HasFigur(const IFigur& figur) const {
+  return std::any_of(figurS.begin(), figurS.end(),
+                     [&figur](const Handle<IFigur>& f) { return f.Get() == &figur; });
+}
+
 Vec3 FigurManager::FindByFigur(Vec3 fromPos, int LevelFigur) const {
   Vec3 found = kZero;
   float best = kFindReachSquared;

@@ -41,6 +41,8 @@ class IFigurManager {
   virtual void FigurAdd(IFigur& figur) = 0;
   /// The nearest figure of that level closer than 10 units, or the zero vector for none.
   virtual Vec3 FindByFigur(Vec3 fromPos, int LevelFigur) const = 0;
+  /// Whether the figure is registered and has not died.
+  virtual bool HasFigur(const IFigur& figur) const = 0;
 };
 
 /// Counts a scene's figures, finds the nearest of a level, and tells when the last is gone.
@@ -53,6 +55,7 @@ class FigurManager final : public AbstractService<IFigurManager>, public IFigurM
   void FigurDie(IFigur& figur) override;
   void FigurAdd(IFigur& figur) override;
   Vec3 FindByFigur(Vec3 fromPos, int LevelFigur) const override;
+  bool HasFigur(const IFigur& figur) const override;
 
  private:
   /// In the order they came, so that ties and walks never depend on addresses.
