@@ -1,5 +1,6 @@
 // Passers-by: zones that spawn by the wall clock, runners and walkers, the unseen passer's return,
 // and the blast that turns passers into flying bodies and coins.
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -401,6 +402,22 @@ TEST_F(Passers, BlastKillsEachPasserOnceThrowsBodiesAndSavesOneCoinPerKill) {
   Run(2);
   EXPECT_EQ(Coins(), coins + 3) << "a blast that kills nobody shows and adds no coins";
   EXPECT_EQ(coinPool.FreeCount(), freeCoins);
+}
+
+TEST_F(Passers, BlastHandlesTwentyCollidersAtMost) {
+  std::vector<Passer*> crowd;
+  for (int i = 0; i < 24; ++i) {
+    Passer& passer = Lend();
+    passer.Walk(The<ZonaPasserWalk>("Park"));
+    passer.GetObject().Find("HeadHit")->SetActive(false);  // one collider each
+    passer.GetObject().SetPosition({20 + i % 6, 0, 40 + i / 6});
+    crowd.push_back(&passer);
+  }
+  Manager().BigBoom({22, 0, 42});
+  const auto alive =
+      std::count_if(crowd.begin(), crowd.end(), [](Passer* p) { return p->IsLent(); });
+  EXPECT_EQ(alive, 4);
+  EXPECT_EQ(GetWorld().FindAll<AbstractDead>().size(), 20u) << "the body pool grows past its 4";
 }
 
 TEST_F(Passers, ATaggedObjectWithoutItsComponentIsAnErrorThatNamesIt) {
