@@ -1,7 +1,9 @@
 // Loads the level and sample scenes two hundred times over, drawn by the software renderer and
 // heard through a loopback device, and checks that nothing piles up from one load to the next.
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -30,8 +32,16 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+/// The heap in use, in megabytes: unlike the resident memory, it drops again when memory is freed
+/// and does not grow for pages the allocator keeps in hand.
+double HeapMegabytes() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / 1e6;
+}
+
 struct Census {
   double megabytes = 0;
+  double heap = 0;
   int textures = 0;
   int sources = 0;
   int buffers = 0;
@@ -71,7 +81,7 @@ class SceneReloads : public WorldTest {
   }
 
   Census Count() {
-    return {ResidentMegabytes(), GetWorld().Get<Backends::Textures>().Count(),
+    return {ResidentMegabytes(), HeapMegabytes(), GetWorld().Get<Backends::Textures>().Count(),
             device_->SourceCount(), device_->BufferCount()};
   }
 
@@ -94,25 +104,38 @@ TEST_F(SceneReloads, LeaveMemoryTexturesAndSoundSourcesFlat) {
     scenes.emplace_back(std::string(sample));
   }
   constexpr int kLoads = 200;
-  const int warmUp = static_cast<int>(scenes.size()) * 2;
+  const int cycle = static_cast<int>(scenes.size());
+  ASSERT_EQ(kLoads % cycle, 0);
+  // The least heap over a whole cycle of scenes: what a scene leaves behind shows there, and the
+  // moments when a load's garbage has not yet been freed do not.
+  double secondCycleHeap = 1e9;
+  double lastCycleHeap = 1e9;
   Census early;
   for (int load = 0; load < kLoads; ++load) {
-    GetWorld().LoadScene(scenes[load % scenes.size()]);
+    GetWorld().LoadScene(scenes[load % cycle]);
     for (int frame = 0; frame < 4; ++frame) Frame();
-    // The same scene at both counts, once each scene has been seen twice.
-    if (load + 1 == warmUp || load + 1 == kLoads || (load + 1) % 25 == 0) {
+    const double heap = HeapMegabytes();
+    if (load / cycle == 1) secondCycleHeap = std::min(secondCycleHeap, heap);
+    if (load / cycle == kLoads / cycle - 1) lastCycleHeap = std::min(lastCycleHeap, heap);
+    // Counted after the same scene each time, once every scene has been seen.
+    if ((load + 1) % cycle == 0) {
       const Census now = Count();
-      std::printf("after %d loads: %.1f MB, %d textures, %d sources, %d buffers\n", load + 1,
-                  now.megabytes, now.textures, now.sources, now.buffers);
-      if (load + 1 == warmUp) early = now;
+      std::printf(
+          "after %d loads: %.1f MB resident, %.2f MB heap, %d textures, %d sources, %d "
+          "buffers\n",
+          load + 1, now.megabytes, now.heap, now.textures, now.sources, now.buffers);
+      if (load + 1 == cycle * 2) early = now;
     }
   }
-  ASSERT_EQ((kLoads - warmUp) % scenes.size(), 0u);
   const Census late = Count();
+  std::printf("least heap: %.2f MB in the second cycle, %.2f MB in the last\n", secondCycleHeap,
+              lastCycleHeap);
   EXPECT_EQ(late.textures, early.textures);
   EXPECT_LE(late.sources, early.sources);
   EXPECT_EQ(late.buffers, early.buffers);
-  EXPECT_LT(late.megabytes - early.megabytes, 4) << "from " << early.megabytes << " MB";
+  EXPECT_LT(lastCycleHeap - secondCycleHeap, 1) << "from " << secondCycleHeap << " MB";
+  // The allocator may keep a new arena's pages once it has made one; a leak grows past that.
+  EXPECT_LT(late.megabytes - early.megabytes, 24) << "from " << early.megabytes << " MB";
 }
 
 }  // namespace
