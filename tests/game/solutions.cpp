@@ -125,6 +125,7 @@ Outcome SolutionTest::PlayRunning(const std::vector<Stroke>& strokes, double loa
       break;
     }
     Step(1, kPlayFrame);
+    if (onFrame) onFrame();
   }
   Outcome outcome;
   outcome.won = State().stateGame == StateGame::Win;

@@ -57,6 +57,9 @@ class SolutionTest : public LevelTest {
   /// Steps play frames until the condition holds; false if it has not after `seconds`.
   bool PlayUntil(const std::function<bool()>& condition, float seconds);
   double Now() { return GetWorld().GetTime().Now(Clock::Unscaled); }
+
+  /// Called after each frame of play, to watch a run.
+  std::function<void()> onFrame;
 };
 
 }  // namespace Tests

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/base/enum_names.h"
 #include "game/units/agent.h"
 #include "tests/game/solutions.h"
 
@@ -30,6 +31,22 @@ TEST_F(RouteSearch, DISABLED_PlaysCandidateRoutes) {
       int wins = 0;
       std::string runs;
       for (int seed = 1; seed <= seeds; ++seed) {
+        // Every few seconds of the first seed's run, where each unit is and what health it has.
+        const char* every = std::getenv("CORVANE_TRACE");
+        double traced = 0;
+        onFrame = [&] {
+          if (every == nullptr || seed != 1 || Now() < traced + std::atof(every)) return;
+          traced = Now();
+          std::string line = fmt::format("  t {:.0f}:", Now());
+          for (const auto* list : {&Registry().ListAgentPL, &Registry().ListAgentEnemy})
+            for (const Handle<Agent>& unit : *list)
+              if (unit && unit->isAlive)
+                line +=
+                    fmt::format(" {}{}({:.0f},{:.0f}){:.0f}", unit->isPl ? "+" : "-",
+                                NameOf(unit->typeArm).substr(0, 1), unit->Get_posCenter_Bottom().x,
+                                unit->Get_posCenter_Bottom().z, unit->health);
+          std::cout << line << "\n";
+        };
         const Outcome outcome = Play(level, strokes, static_cast<std::uint64_t>(seed));
         wins += outcome.won ? 1 : 0;
         int players = 0;
@@ -38,6 +55,15 @@ TEST_F(RouteSearch, DISABLED_PlaysCandidateRoutes) {
           players += unit && unit->isAlive ? 1 : 0;
         for (const Handle<Agent>& unit : Registry().ListAgentEnemy)
           enemies += unit && unit->isAlive ? 1 : 0;
+        if (seed == 1 && std::getenv("CORVANE_VERBOSE")) {
+          for (const auto* list : {&Registry().ListAgentPL, &Registry().ListAgentEnemy})
+            for (const Handle<Agent>& unit : *list)
+              if (unit && unit->isAlive)
+                std::cout << fmt::format("  {} {} at ({:.1f}, {:.1f}) health {:.0f}\n",
+                                         unit->isPl ? "player" : "enemy", NameOf(unit->typeArm),
+                                         unit->Get_posCenter_Bottom().x,
+                                         unit->Get_posCenter_Bottom().z, unit->health);
+        }
         runs += fmt::format(" {}{:.0f}({}:{})", outcome.won ? 'W' : (outcome.lost ? 'L' : '-'),
                             outcome.seconds, players, enemies);
       }
