@@ -6,7 +6,7 @@ SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp
 # $(call build,<preset>[,<target>])
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
 
-.PHONY: play build test test-sanitize fuzz bench format check-format clean
+.PHONY: play build test test-sanitize soak fuzz bench format check-format clean
 
 play: build
 	build/release/corvane $(ARGS)
@@ -24,6 +24,16 @@ test-sanitize:
 	@scripts/install-packages play test
 	$(call build,sanitize)
 	ctest --preset sanitize -j $(JOBS)
+
+# Random play over every level under the sanitizers, for SOAK_MINUTES of game time; SOAK_SEED
+# changes the touches. The tests run a short one.
+SOAK_MINUTES ?= 120
+SOAK_SEED ?= 1
+soak:
+	@scripts/install-packages play test
+	$(call build,sanitize,soak_tests)
+	LP_NUM_THREADS=0 CORVANE_SOAK_MINUTES=$(SOAK_MINUTES) CORVANE_SOAK_SEED=$(SOAK_SEED) \
+	  build/sanitize/tests/soak_tests
 
 # Runs the saved-data reader on a million inputs grown from the two sample files.
 FUZZ_RUNS ?= 1000000
