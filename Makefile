@@ -6,7 +6,7 @@ SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp
 # $(call build,<preset>[,<target>])
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
 
-.PHONY: play build test test-sanitize soak fuzz bench format check-format clean
+.PHONY: play build test test-sanitize test-arm64 soak fuzz bench format check-format clean
 
 play: build
 	build/release/corvane $(ARGS)
@@ -24,6 +24,13 @@ test-sanitize:
 	@scripts/install-packages play test
 	$(call build,sanitize)
 	ctest --preset sanitize -j $(JOBS)
+
+# Cross-builds all that needs no backend for 64-bit Arm and runs its tests under qemu.
+test-arm64:
+	@scripts/install-packages play test arm64
+	@scripts/make-arm64-sysroot
+	$(call build,arm64)
+	ctest --preset arm64 -j $(JOBS)
 
 # Random play over every level under the sanitizers, for SOAK_MINUTES of game time; SOAK_SEED
 # changes the touches. The tests run a short one.

@@ -49,20 +49,30 @@ float AgentFireLoop::Cooldown() const {
   return Rand::Float(cooldownAfterFire.x, cooldownAfterFire.y);
 }
 
+bool AgentFireLoop::FindTarget(bool isFuture) {
+  const Vec3 from = agent->Get_posCenter_midle();
+  return isFuture
+             ? agentMM->Get_AGENTClose_bool_Future(from, agentFind, !agent->isPl, maxDisDisFire)
+             : agentMM->Get_AGENTClose_bool(from, agentFind, !agent->isPl, maxDisDisFire);
+}
+
+Task AgentFireLoop::ShootAndCool(CancellationToken token) {
+  const std::shared_ptr<FireMM::InfiFire> infi = fireMM->Fire(*agent, *agentFind);
+  co_await Until([&infi] { return !infi->shotTask.IsRunning() || infi->isBulletFly; }, token);
+  co_await Delay(Cooldown(), token);
+}
+
 Routine AgentFire_Tank::CheckFire() {
   if (!agent->isAlive) co_return;
   const CancellationToken token = cts.Renew();
   while (true) {
     co_await Delay(0.1f, token);
-    const bool isFind = agentMM->Get_AGENTClose_bool_Future(agent->Get_posCenter_midle(), agentFind,
-                                                            !agent->isPl, maxDisDisFire);
-    if (!isFind) {
+    if (!FindTarget(/*isFuture=*/true)) {
       agent->technic->technicTurret->Set_lookToPoint_BasePos();
       continue;
     }
-    const std::shared_ptr<FireMM::InfiFire> infi = fireMM->Fire(*agent, *agentFind);
-    co_await Until([&infi] { return !infi->shotTask.IsRunning() || infi->isBulletFly; }, token);
-    co_await Delay(Cooldown(), token);
+    Task shot = ShootAndCool(token);
+    co_await shot;
   }
 }
 
@@ -71,12 +81,9 @@ Routine AgentFire_Car::CheckFire() {
   const CancellationToken token = cts.Renew();
   while (true) {
     co_await Delay(0.1f, token);
-    const bool isFind = agentMM->Get_AGENTClose_bool(agent->Get_posCenter_midle(), agentFind,
-                                                     !agent->isPl, maxDisDisFire);
-    if (!isFind) continue;
-    const std::shared_ptr<FireMM::InfiFire> infi = fireMM->Fire(*agent, *agentFind);
-    co_await Until([&infi] { return !infi->shotTask.IsRunning() || infi->isBulletFly; }, token);
-    co_await Delay(Cooldown(), token);
+    if (!FindTarget(/*isFuture=*/false)) continue;
+    Task shot = ShootAndCool(token);
+    co_await shot;
   }
 }
 
@@ -85,9 +92,7 @@ Routine AgentFire_Art::CheckFire() {
   const CancellationToken token = cts.Renew();
   while (true) {
     co_await Delay(0.1f, token);
-    const bool isFind = agentMM->Get_AGENTClose_bool_Future(agent->Get_posCenter_midle(), agentFind,
-                                                            !agent->isPl, maxDisDisFire);
-    if (!isFind) continue;
+    if (!FindTarget(/*isFuture=*/true)) continue;
     const std::shared_ptr<FireMM::InfiFire> infi = fireMM->Fire(*agent, *agentFind);
 
     // Sent off while the shell has not left: the shot is abandoned.

@@ -44,6 +44,11 @@ class AgentFireLoop : public AgentFire, public IOnChangeStatusAgenta {
   virtual Routine CheckFire() = 0;
   /// A random wait after a shot, seconds.
   float Cooldown() const;
+  /// The nearest enemy in range, into `agentFind`. `isFuture` passes over enemies that the shots
+  /// in the air will already kill.
+  bool FindTarget(bool isFuture);
+  /// Fires at `agentFind`, waits until the shot has left or is over, then cools down.
+  Task ShootAndCool(CancellationToken token);
 
   Handle<Agent> agent;
   Handle<AgentMM> agentMM;

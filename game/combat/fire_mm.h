@@ -58,6 +58,10 @@ class FireMM : public AbstractService<FireMM> {
   Task Car_Fire(std::shared_ptr<InfiFire> infi);
   Task Art_Fire(std::shared_ptr<InfiFire> infi);
   Task Art_Fire_ToTank(std::shared_ptr<InfiFire> infi);
+  /// The artillery stops and turns to its target; the shot is over, unset, if either dies first.
+  Task Art_Aim(std::shared_ptr<InfiFire> infi);
+  /// The shell leaves: its sound, and the damage it will do taken from the target's future health.
+  float Art_Launch(InfiFire& infi);
   /// A small burst at a point.
   void Boom1(Vec3 posMir);
   /// The aim point: the target's centre with a horizontal scatter of its radius.

@@ -37,7 +37,7 @@ Arc ArcOver(float x, float range, float speed) {
 
 }  // namespace
 
-Task FireMM::Art_Fire(std::shared_ptr<InfiFire> infi) {
+Task FireMM::Art_Aim(std::shared_ptr<InfiFire> infi) {
   const CancellationToken token = infi->cts->Token();
   Agent& shooter = *infi->agentFrom;
   shooter.agentMove->LatsStop();
@@ -45,14 +45,25 @@ Task FireMM::Art_Fire(std::shared_ptr<InfiFire> infi) {
   const Handle<TechnicTurret> turret = shooter.technic->technicTurret;
   turret->Set_lookToPoint(infi->agentTo->Get_posCenter_midle());
   co_await Until([&turret] { return !turret || !turret->IS_ProcessTurn(); }, token);
-  if (!infi->BothAlive()) co_return;
+}
 
-  infi->isBulletFly = true;
+float FireMM::Art_Launch(InfiFire& infi) {
+  infi.isBulletFly = true;
   soundManager->MakeSound(DataSoundPeremen::shootArt, 0.15f);
-  const Handle<Agent> target = infi->agentTo;
-  const float damage = typeArmMM->Get_DamageAttak(TypeArm::Art, target->typeArm);
-  target->healthFuture -= damage;
+  const float damage = typeArmMM->Get_DamageAttak(TypeArm::Art, infi.agentTo->typeArm);
+  infi.agentTo->healthFuture -= damage;
+  return damage;
+}
 
+Task FireMM::Art_Fire(std::shared_ptr<InfiFire> infi) {
+  const CancellationToken token = infi->cts->Token();
+  Task aim = Art_Aim(infi);
+  co_await aim;
+  if (!infi->BothAlive()) co_return;
+  const Handle<Agent> target = infi->agentTo;
+  const float damage = Art_Launch(*infi);
+
+  const Handle<TechnicTurret> turret = infi->agentFrom->technic->technicTurret;
   const Vec3 start = turret->Get_TFM_startRaketaVisual().Position();
   const Vec3 end = AimPoint(*target);
   Object& shell = poolManager->Get_element(TypePool::raketa1, start);
@@ -79,20 +90,13 @@ Task FireMM::Art_Fire(std::shared_ptr<InfiFire> infi) {
 
 Task FireMM::Art_Fire_ToTank(std::shared_ptr<InfiFire> infi) {
   const CancellationToken token = infi->cts->Token();
-  Agent& shooter = *infi->agentFrom;
-  shooter.agentMove->LatsStop();
-  shooter.agentTurn->StopTurn();
-  const Handle<TechnicTurret> turret = shooter.technic->technicTurret;
-  turret->Set_lookToPoint(infi->agentTo->Get_posCenter_midle());
-  co_await Until([&turret] { return !turret || !turret->IS_ProcessTurn(); }, token);
+  Task aim = Art_Aim(infi);
+  co_await aim;
   if (!infi->BothAlive()) co_return;
-
-  infi->isBulletFly = true;
-  soundManager->MakeSound(DataSoundPeremen::shootArt, 0.15f);
   const Handle<Agent> target = infi->agentTo;
-  const float damage = typeArmMM->Get_DamageAttak(TypeArm::Art, target->typeArm);
-  target->healthFuture -= damage;
+  const float damage = Art_Launch(*infi);
 
+  const Handle<TechnicTurret> turret = infi->agentFrom->technic->technicTurret;
   const Vec3 start = turret->Get_TFM_startRaketaVisual().Position();
   const Vec3 offset = Rand::Vector3Rounnd_y0(target->technic->radiusTarget);
   const Vec3 center = target->Get_posCenter_midle();
