@@ -138,42 +138,20 @@ void AddParticles(QuadBatch& batch, const Engine::ParticleSystem& system, const 
 }
 
 QuadStream::QuadStream() {
-  glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  buffers_.Bind();
   const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
+  StreamBuffers::Attribute(0, 3, GL_FLOAT, false, stride, offsetof(QuadVertex, position));
+  // Every quad faces up as far as lighting goes.
   glDisableVertexAttribArray(1);
   glVertexAttrib3f(1, 0, 1, 0);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
+  StreamBuffers::Attribute(2, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(QuadVertex, color));
+  StreamBuffers::Attribute(3, 2, GL_FLOAT, false, stride, offsetof(QuadVertex, uv));
   glBindVertexArray(0);
-}
-
-QuadStream::~QuadStream() {
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
-  glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void QuadStream::Draw(const QuadBatch& batch) {
   if (batch.IsEmpty()) return;
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(QuadVertex)),
-               batch.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
-               batch.indices.data(), GL_STREAM_DRAW);
+  buffers_.Upload(batch.vertices, batch.indices);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                  nullptr);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backends/gles/gpu_meshes.h"
+#include "backends/gles/stream_buffers.h"
 #include "engine/base/color.h"
 #include "engine/graphics/line_renderer.h"
 
@@ -53,16 +54,11 @@ void AddParticles(QuadBatch& batch, const Engine::ParticleSystem& particles, con
 class QuadStream {
  public:
   QuadStream();
-  QuadStream(const QuadStream&) = delete;
-  QuadStream& operator=(const QuadStream&) = delete;
-  ~QuadStream();
 
   void Draw(const QuadBatch& batch);
 
  private:
-  unsigned vertexArray_ = 0;
-  unsigned vertexBuffer_ = 0;
-  unsigned indexBuffer_ = 0;
+  StreamBuffers buffers_;
 };
 
 }  // namespace Backends

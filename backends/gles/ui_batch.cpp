@@ -68,31 +68,15 @@ UiBatch::UiBatch() {
   coverageLocation_ = glGetUniformLocation(program_, "u_coverage");
   textureLocation_ = glGetUniformLocation(program_, "u_texture");
 
-  glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  buffers_.Bind();
   const auto stride = static_cast<GLsizei>(sizeof(UiGlVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(UiGlVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(UiGlVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(UiGlVertex, color)));
+  StreamBuffers::Attribute(0, 3, GL_FLOAT, false, stride, offsetof(UiGlVertex, position));
+  StreamBuffers::Attribute(1, 2, GL_FLOAT, false, stride, offsetof(UiGlVertex, uv));
+  StreamBuffers::Attribute(2, 4, GL_FLOAT, false, stride, offsetof(UiGlVertex, color));
   glBindVertexArray(0);
 }
 
-UiBatch::~UiBatch() {
-  glDeleteBuffers(1, &indexBuffer_);
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteVertexArrays(1, &vertexArray_);
-  glDeleteProgram(program_);
-}
+UiBatch::~UiBatch() { glDeleteProgram(program_); }
 
 void UiBatch::Begin(const Engine::Mat4& matrix) {
   Flush();
@@ -135,13 +119,7 @@ void UiBatch::AddTriangles(const std::vector<UiGlVertex>& vertices,
 
 void UiBatch::Flush() {
   if (indices_.empty()) return;
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiGlVertex)),
-               vertices_.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
-               GL_STREAM_DRAW);
+  buffers_.Upload(vertices_, indices_);
   glActiveTexture(GL_TEXTURE0);
   for (const Run& run : runs_) {
     if (run.indexCount == 0) continue;

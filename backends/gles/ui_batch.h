@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backends/gles/gl.h"
+#include "backends/gles/stream_buffers.h"
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 
@@ -39,9 +40,7 @@ class UiBatch {
 
  private:
   GLuint program_ = 0;
-  GLuint vertexArray_ = 0;
-  GLuint vertexBuffer_ = 0;
-  GLuint indexBuffer_ = 0;
+  StreamBuffers buffers_;
   GLint matrixLocation_ = -1;
   GLint coverageLocation_ = -1;
   GLint textureLocation_ = -1;
