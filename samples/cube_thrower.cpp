@@ -39,6 +39,8 @@ void CubeThrower::HandleFrame() {
     waveAt_ = -1;
     SetOutWave();
   }
+  // A held cube that fed a figure within reach of the hand has gone back to its pool.
+  if (held_ && !held_->IsLent()) held_ = nullptr;
   if (held_ && now >= releaseAt_) {
     held_->GoForward();
     thrown_.push_back(held_);

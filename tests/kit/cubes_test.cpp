@@ -214,26 +214,37 @@ TEST_F(Cubes, TwoCubesInPlayOfALevelAboveZeroMergeIntoOneOfTheNextBetweenThem) {
   }
 }
 
-TEST_F(Cubes, AThrownCubeMergesWithAStandingCubeOfItsLevelAndTheNewCubeHopsAndSettles) {
+TEST_F(Cubes, ACubeThrownAfterAnotherThatStoppedMergesWithItAndTheNewCubeHopsAndSettles) {
   Start();
-  CubeAt(2, Vec3(0, 0.5f, 5));
-  Cube& thrown = CubeAt(2, Vec3(0, 0.5f, -2));
-  Run(0.5f);
-  thrown.GoForward();
-  ASSERT_TRUE(RunUntil([&] { return Manager().CubeCount() == 1; }, 3));
+  Cube& first = CubeAt(2, Vec3(0, 0.5f, -12));
+  first.GoForward();
+  ASSERT_TRUE(RunUntil([&] { return !first.IsListening(); }, 15));
+  const Vec3 stop = first.GetObject().Position();
+  EXPECT_GT(stop.z, -2);
+  EXPECT_EQ(Manager().CubeCount(), 1);
+
+  Cube& second = CubeAt(2, Vec3(0, 0.5f, -12));
+  Run(0.2f);
+  second.GoForward();
+  ASSERT_TRUE(RunUntil([&] { return Manager().CubeCount() == 1 && !Manager().Knows(first); }, 5));
   AbstractCube* made = OnlyCube();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->levelCube, 3);
   EXPECT_EQ(Booms(), 1);
+  // Halfway between the two as they touched: a cube's width or less short of the first.
   const Vec3 middle = made->GetObject().Position();
-  EXPECT_GT(middle.z, 2);
-  EXPECT_LT(middle.z, 5);
+  EXPECT_NEAR(middle.x, 0, 0.05f);
+  EXPECT_GT(middle.z, stop.z - 1.2f);
+  EXPECT_LT(middle.z, stop.z);
   float highest = middle.y;
-  Run(0.4f);
-  highest = std::max(highest, made->GetObject().Position().y);
-  EXPECT_GT(highest, 1.5f);  // it hopped
+  for (int i = 0; i < 30; ++i) {
+    Step();
+    highest = std::max(highest, made->GetObject().Position().y);
+  }
+  EXPECT_GT(highest, 2);  // it hopped
   ASSERT_TRUE(RunUntil([&] { return Body(*made).IsSleeping(); }, 10));
   EXPECT_NEAR(made->GetObject().Position().y, 0.5f, 0.05f);
+  EXPECT_FALSE(static_cast<Cube*>(made)->IsListening());  // a merge makes no stop test
 }
 
 TEST_F(Cubes, AHopHeadsForTheNearestFigureOfItsLevelThenForACubeThenForTheOrigin) {
