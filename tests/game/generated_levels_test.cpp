@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/units/agent.h"
 #include "game/units/table_arm.h"
 #include "tests/game/level_test.h"
+#include "tests/game/scripted_player.h"
 
 namespace Tests {
 namespace {
@@ -41,7 +43,8 @@ class GeneratedLevel : public LevelTest, public testing::WithParamInterface<int>
     options.seed = seed;
     Load("boot");
     const std::string scene = fmt::format("level_{:02d}", std::min(level, 20));
-    ASSERT_TRUE(RunUntil([&] { return GetWorld().CurrentScene().Name() == scene; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return GetWorld().CurrentScene().Name() == scene; }, 10))
+        << GetWorld().CurrentScene().Name();
     ASSERT_TRUE(RunUntil([&] { return GetWorld().Find<Genegation>() != nullptr; }, 1));
     Step();
   }
@@ -105,13 +108,14 @@ TEST_P(GeneratedLevel, OnEverySeedNothingOverlapsAnEnemyStandsAndNoShotComesBefo
 
     // Armed enemies wait: nothing fires while nobody touches, nor soon after the touch.
     FireMM& shots = The<FireMM>("Game");
-    Run(3);
+    constexpr float kBigFrame = 0.05f;  // The physics keeps its own step inside.
+    Step(60, kBigFrame);
     EXPECT_EQ(State().stateGame, StateGame::BeginSkrin);
     EXPECT_TRUE(shots.listInfiFire_activ.empty()) << "a shot before the first touch";
     Down(PixelOf({0, 0, -25}));
     Step();
     Up(PixelOf({0, 0, -25}));
-    Run(1.5f);
+    Step(30, kBigFrame);
     EXPECT_EQ(State().stateGame, StateGame::Game);
     EXPECT_TRUE(shots.listInfiFire_activ.empty()) << "a shot right after the first touch";
     DropWorld();
@@ -120,6 +124,37 @@ TEST_P(GeneratedLevel, OnEverySeedNothingOverlapsAnEnemyStandsAndNoShotComesBefo
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GeneratedLevel, testing::Values(15, 18, 20, 21, 22, 40),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return fmt::format("Level{}", info.param);
+                         });
+
+/// Ten seeds of each generated level, played by the scripted player.
+class ScriptedPlay : public GeneratedLevel {};
+
+TEST_P(ScriptedPlay, WinsEightSeedsOfTen) {
+  const int level = GetParam();
+  int wins = 0;
+  std::string runs;
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    // Seeds of their own, so that each level meets other fields; each from the same save.
+    saved_ = false;
+    Start(level, static_cast<std::uint64_t>(level) * 100 + seed);
+    if (HasFatalFailure()) return;
+    ScriptedPlayer player(GetWorld(), [this] { Step(); });
+    const StateGame end = player.Play();
+    wins += end == StateGame::Win ? 1 : 0;
+    runs += fmt::format(" {}{}",
+                        end == StateGame::Win    ? 'W'
+                        : end == StateGame::Lost ? 'L'
+                                                 : '-',
+                        seed);
+    DropWorld();
+  }
+  std::cout << fmt::format("level {}: {}/10 wins:{}\n", level, wins, runs);
+  EXPECT_GE(wins, 8) << runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ScriptedPlay, testing::Values(15, 18, 20, 21, 22),
                          [](const testing::TestParamInfo<int>& info) {
                            return fmt::format("Level{}", info.param);
                          });

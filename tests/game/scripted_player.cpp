@@ -19,7 +19,6 @@ using Engine::Vec3;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 /// Units between the route points drawn, a frame each.
 constexpr float kPointStep = 2;
 /// What a vehicle's middle keeps off anything it must not touch: its half-width and
@@ -34,6 +33,12 @@ constexpr float kFieldZ = 46;
 /// Seconds between looks for idle vehicles, and without any damage before all close in.
 constexpr float kLookEvery = 0.5f;
 constexpr float kStallTime = 6;
+/// The line past the gates where the force gathers before it attacks, and the longest wait there.
+constexpr float kRallyZ = -2;
+constexpr float kRallyTime = 16;
+/// A moving vehicle that gets no farther than this in that many seconds is stuck.
+constexpr float kStuckDistance = 0.5f;
+constexpr float kStuckTime = 1.5f;
 
 /// The type each type beats.
 TypeArm PreyOf(TypeArm type) {
@@ -105,58 +110,68 @@ Vec2 ScriptedPlayer::PixelOf(Vec3 ground) const {
   return {screen.x, screen.y};
 }
 
-std::vector<Vec3> ScriptedPlayer::RouteFor(const Agent& vehicle, bool useGates) {
+const Agent* ScriptedPlayer::Quarry() const {
   const AgentMM& registry = *world_.Find<AgentMM>();
-  const std::vector<Engine::Handle<Agent>>& foes = registry.ListAgentEnemy;
-  const Vec3 from = vehicle.Get_posCenter_Bottom();
-  if (foes.empty()) return {};
-
-  // The quarry: the nearest enemy of the type this one beats, else the nearest of any.
   const Agent* quarry = nullptr;
-  for (const bool preyOnly : {true, false}) {
-    float best = std::numeric_limits<float>::max();
-    for (const Engine::Handle<Agent>& foe : foes) {
-      if (!foe || !foe->isAlive) continue;
-      if (preyOnly && foe->typeArm != PreyOf(vehicle.typeArm)) continue;
-      const float d = Flat(from, foe->Get_posCenter_Bottom());
-      if (d < best) best = d, quarry = foe.Get();
-    }
-    if (quarry) break;
+  // The enemy nearest the force as a whole, so that all close in on one at a time.
+  Vec3 centre = Engine::kZero;
+  int count = 0;
+  for (const Engine::Handle<Agent>& own : registry.ListAgentPL)
+    if (own && own->isAlive) centre = centre + own->Get_posCenter_Bottom(), ++count;
+  if (count > 0) centre = centre * (1.0f / static_cast<float>(count));
+  float best = std::numeric_limits<float>::max();
+  for (const Engine::Handle<Agent>& foe : registry.ListAgentEnemy) {
+    if (!foe || !foe->isAlive) continue;
+    const float d = Flat(centre, foe->Get_posCenter_Bottom());
+    if (d < best) best = d, quarry = foe.Get();
   }
-  if (!quarry) return {};
+  return quarry;
+}
 
-  // A gate that helps and lies ahead on the way costs little; the nearest such one is taken.
-  const std::vector<Engine::Handle<ZonaOne>> gates = OpenGates(world_);
+const ZonaOne* ScriptedPlayer::GateFor(const Agent& vehicle) {
+  const std::vector<Engine::Handle<Agent>>& foes = world_.Find<AgentMM>()->ListAgentEnemy;
+  const Vec3 from = vehicle.Get_posCenter_Bottom();
   const ZonaOne* wanted = nullptr;
-  if (useGates) {
-    float best = std::numeric_limits<float>::max();
-    for (const Engine::Handle<ZonaOne>& gate : gates) {
-      if (std::find(claimed_.begin(), claimed_.end(), gate.Get()) != claimed_.end()) continue;
-      if (!Helps(*gate, vehicle, foes)) continue;
-      const Vec3 at = gate->GetObject().Position();
-      if (at.z < from.z + 4) continue;
-      const float d = Flat(from, at);
-      if (d < best) best = d, wanted = gate.Get();
-    }
+  float best = std::numeric_limits<float>::max();
+  for (const Engine::Handle<ZonaOne>& gate : OpenGates(world_)) {
+    if (std::find(claimed_.begin(), claimed_.end(), gate.Get()) != claimed_.end()) continue;
+    if (!Helps(*gate, vehicle, foes)) continue;
+    const Vec3 at = gate->GetObject().Position();
+    if (at.z < from.z + 4) continue;
+    const float d = Flat(from, at);
+    if (d < best) best = d, wanted = gate.Get();
   }
+  if (wanted) claimed_.push_back(wanted);
+  return wanted;
+}
 
+std::vector<Vec3> ScriptedPlayer::RouteFor(const Agent& vehicle, bool useGates) {
+  const Vec3 from = vehicle.Get_posCenter_Bottom();
+  const ZonaOne* wanted = useGates ? GateFor(vehicle) : nullptr;
   std::vector<Vec3> corners{from};
-  const Vec3 target = quarry->Get_posCenter_Bottom();
   if (wanted) {
-    claimed_.push_back(wanted);
     const Vec3 at = wanted->GetObject().Position();
     // Straight through the middle; the gate stops the vehicle, and it is sent on from there.
     corners.push_back(Clamped({at.x, 0, at.z - 5}));
     corners.push_back(Clamped({at.x, 0, at.z + 2}));
+  } else if (rallying_) {
+    if (from.z >= kRallyZ - 3) return {};
+    corners.push_back(Clamped({from.x, 0, kRallyZ}));
   } else {
+    const Agent* quarry = Quarry();
+    if (!quarry) return {};
     // Stand off at most of the range: close enough to fire, not so close as to meet the rest.
+    const Vec3 target = quarry->Get_posCenter_Bottom();
     const float reach =
         vehicle.tableArm().MaxDisAttak * (vehicle.typeArm == TypeArm::Car ? 0.5f : 0.8f);
     const float d = Flat(from, target);
     if (d <= reach) return {};
     corners.push_back(Clamped(target + (from - target) * (reach / d)));
   }
+  return Path(std::move(corners), wanted);
+}
 
+std::vector<Vec3> ScriptedPlayer::Path(std::vector<Vec3> corners, const ZonaOne* wanted) const {
   // Around every obstacle and every other open gate, on the side that costs less.
   const std::vector<Box> boxes = Obstacles(wanted);
   for (int pass = 0; pass < 10; ++pass) {
@@ -231,6 +246,8 @@ void ScriptedPlayer::Draw(const Agent& vehicle, const std::vector<Vec3>& route) 
 }
 
 void ScriptedPlayer::Begin() {
+  rallying_ = true;
+  rallyEnds_ = Now() + kRallyTime;
   std::vector<Engine::Handle<Agent>> vehicles = world_.Find<AgentMM>()->ListAgentPL;
   for (const Engine::Handle<Agent>& vehicle : vehicles) {
     if (!vehicle || !vehicle->isAlive) continue;
@@ -250,39 +267,63 @@ void ScriptedPlayer::Begin() {
 void ScriptedPlayer::SendIdle() {
   const AgentMM& registry = *world_.Find<AgentMM>();
   const std::vector<Engine::Handle<Agent>> vehicles = registry.ListAgentPL;
+  if (rallying_) {
+    // The force sets off together once every vehicle stands at the rally line.
+    bool gathered = true;
+    for (const Engine::Handle<Agent>& vehicle : vehicles)
+      if (vehicle && vehicle->isAlive &&
+          (vehicle->statusAgenta != StatusAgenta::stand ||
+           vehicle->Get_posCenter_Bottom().z < kRallyZ - 3))
+        gathered = false;
+    if (gathered || Now() > rallyEnds_) rallying_ = false;
+  }
   for (const Engine::Handle<Agent>& vehicle : vehicles) {
     if (State() != StateGame::Game) return;
-    if (!vehicle || !vehicle->isAlive || vehicle->statusAgenta != StatusAgenta::stand) continue;
+    if (!vehicle || !vehicle->isAlive) continue;
+    // A vehicle that has hardly moved for a while is pressing on something: it is sent anew.
+    Seen& seen = seen_[vehicle.Get()];
+    const Vec3 at = vehicle->Get_posCenter_Bottom();
+    bool stuck = false;
+    if (Flat(at, seen.at) > kStuckDistance || seen.since == 0) {
+      seen = {at, Now()};
+    } else if (Now() - seen.since > kStuckTime) {
+      stuck = vehicle->statusAgenta == StatusAgenta::move;
+      seen = {at, Now()};
+    }
+    if (vehicle->statusAgenta != StatusAgenta::stand && !stuck) continue;
     Engine::Handle<Agent> found;
     const float range = vehicle->tableArm().MaxDisAttak;
-    if (registry.Get_AGENTClose_bool(vehicle->Get_posCenter_midle(), found, false, range * range))
+    if (!stuck &&
+        registry.Get_AGENTClose_bool(vehicle->Get_posCenter_midle(), found, false, range * range))
       continue;
     const std::vector<Vec3> route = RouteFor(*vehicle, true);
     if (!route.empty()) Draw(*vehicle, route);
   }
 }
 
+double ScriptedPlayer::Now() const { return world_.GetTime().Now(Engine::Clock::Unscaled); }
+
 StateGame ScriptedPlayer::Play(float seconds) {
   Begin();
-  float sinceLook = 0;
-  float sinceDamage = 0;
+  const double until = Now() + seconds;
+  double lookedAt = Now();
+  double damagedAt = Now();
   float lastHealth = -1;
-  const int frames = static_cast<int>(seconds / kFrame);
-  for (int frame = 0; frame < frames && State() == StateGame::Game; ++frame) {
+  while (Now() < until && State() == StateGame::Game) {
     step_();
-    sinceLook += kFrame;
-    sinceDamage += kFrame;
     float health = 0;
     for (const Engine::Handle<Agent>& foe : world_.Find<AgentMM>()->ListAgentEnemy)
       if (foe) health += foe->health;
-    if (health != lastHealth) lastHealth = health, sinceDamage = 0;
+    if (health != lastHealth) lastHealth = health, damagedAt = Now();
+    const float sinceLook = static_cast<float>(Now() - lookedAt);
+    const float sinceDamage = static_cast<float>(Now() - damagedAt);
     if (sinceLook >= kLookEvery) {
-      sinceLook = 0;
+      lookedAt = Now();
       SendIdle();
     }
     if (sinceDamage >= kStallTime) {
       // Stuck behind something: everyone drives in close to the nearest enemy.
-      sinceDamage = 0;
+      damagedAt = Now();
       for (const Engine::Handle<Agent>& vehicle :
            std::vector(world_.Find<AgentMM>()->ListAgentPL)) {
         if (!vehicle || !vehicle->isAlive || State() != StateGame::Game) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -15,9 +16,10 @@ class ZonaOne;
 namespace Tests {
 
 /// Plays a level as a sensible player would, through the touch service alone: it reads the enemies
-/// and gates on the field, sends each vehicle through a gate that helps it and on toward the enemy
-/// its type beats, keeping clear of the gates that would not help, and sends every vehicle that
-/// stands idle toward the nearest enemy left.
+/// and gates on the field, sends each vehicle through a gate ahead that helps it, keeping clear of
+/// the gates that would not help and of what stands in the way, gathers the force past the gates,
+/// and then sends every vehicle that stands idle, or is stuck, toward the enemy nearest the force,
+/// to stand off at most of its range.
 class ScriptedPlayer {
  public:
   /// Plays in `world`, which `step` advances by one frame.
@@ -42,13 +44,32 @@ class ScriptedPlayer {
   void Draw(const Battle::Agent& vehicle, const std::vector<Engine::Vec3>& route);
   /// Routes every living vehicle that stands with no enemy in its range.
   void SendIdle();
+  /// The living enemy nearest the middle of the force: all close in on one at a time.
+  const Battle::Agent* Quarry() const;
+  /// The nearest gate ahead that helps the vehicle and no other vehicle is on its way to; it is
+  /// then claimed.
+  const Battle::ZonaOne* GateFor(const Battle::Agent& vehicle);
+  /// Evenly spaced route points along the corners, around what stands in the way.
+  std::vector<Engine::Vec3> Path(std::vector<Engine::Vec3> corners,
+                                 const Battle::ZonaOne* wanted) const;
   /// What stands in the way: fixed solid things and the open gates but `wanted`.
   std::vector<Box> Obstacles(const Battle::ZonaOne* wanted) const;
   Engine::Vec2 PixelOf(Engine::Vec3 ground) const;
   Battle::StateGame State() const;
+  /// The world's unscaled time, seconds.
+  double Now() const;
 
   Engine::World& world_;
   std::function<void()> step_;
+  /// Where a vehicle was last seen to be, and since when.
+  struct Seen {
+    Engine::Vec3 at;
+    double since = 0;
+  };
+  std::map<const Battle::Agent*, Seen> seen_;
+  /// The force is still gathering past the gates, until then at the latest.
+  bool rallying_ = false;
+  double rallyEnds_ = 0;
   /// Gates that some vehicle is already on its way to.
   std::vector<const void*> claimed_;
 };
