@@ -8,6 +8,7 @@
 #include "samples/destruction_show.h"
 #include "samples/effects_show.h"
 #include "samples/grid_box.h"
+#include "samples/hand_show.h"
 #include "samples/range_lane.h"
 #include "samples/scene_loader.h"
 #include "samples/surface_rider.h"
@@ -22,6 +23,7 @@ void RegisterSampleComponents(Engine::ComponentRegistry& registry) {
   registry.Add<GridBox, DestructionShow>();
   registry.Add<CrowdBlaster, ViewSweep>();
   registry.Add<CubeThrower>();
+  registry.Add<HandShow>();
 }
 
 }  // namespace Samples

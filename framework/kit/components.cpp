@@ -11,6 +11,8 @@
 #include "framework/kit/elements/element_manager.h"
 #include "framework/kit/fire_boom/fire_boom_manager.h"
 #include "framework/kit/followers/do_matt_manager.h"
+#include "framework/kit/hand_hints/hand_canvas.h"
+#include "framework/kit/hand_hints/hand_manager.h"
 #include "framework/kit/kljksa/kljksa_manager.h"
 #include "framework/kit/passers/passer_look.h"
 #include "framework/kit/passers/passer_manager.h"
@@ -50,6 +52,8 @@ void RegisterKitComponents(Engine::ComponentRegistry& registry) {
   registry.Add<Passer, PasserFactory, PasserManager, Passer_look, ZonaPasser, ZonaPasserWalk, Dead,
                DeadFactory, DeadManager>();
   registry.Add<Cube, CubeFactory, CubeManager, Figur>();
+  registry.Add<HandManager, HandAnimation, HandCanvas, HandInfinity, HandHoriz, HandJoystick,
+               HandJoystick2, HandFollow, HandPingPong, HandSwipe, HandSlider>();
   registry.Add<DvigPL, DvigRot, LookToCamera, GOBRandom, MaterialRand, MeshRand, RandomRot,
                RandomScale, RandomSpritFlip, HideRendererS, ShowOnAwake, ReparentOnAwake>();
 }

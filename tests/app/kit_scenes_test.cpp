@@ -48,7 +48,7 @@ TEST_P(KitScenes, RunInTheProgramWithNoLoggedError) {
 INSTANTIATE_TEST_SUITE_P(Samples, KitScenes,
                          testing::Values("kit_range", "kit_effects", "kit_sand", "kit_sea",
                                          "kit_small", "kit_timers", "kit_coins", "kit_crowd",
-                                         "kit_cubes"));
+                                         "kit_cubes", "kit_hands"));
 
 }  // namespace
 }  // namespace Tests
