@@ -395,6 +395,12 @@ TEST_F(Cubes, LevelsAndSlotsOutsideTheConfigurationAreIndexErrors) {
   Cube& cube = CubeAt(1, kZero);
   EXPECT_NE(ErrorFrom([&] { cube.SetLevelCube(4); }), "");
   EXPECT_EQ(cube.levelCube, 1);
+
+  // Without a configuration there are no levels at all: the scene is refused.
+  EXPECT_NE(ErrorFrom([&] {
+              LoadObjects(R"([{"name": "Bare", "components": {"CubeManager": {}}}])");
+            }).find("Bare (CubeManager) has no _cubeConfig"),
+            std::string::npos);
 }
 
 TEST_F(Cubes, ACubePlacedInTheSceneIsKnownAndIsDestroyedWhenItMovesUpALevel) {

@@ -24,8 +24,12 @@ void CubeManager::DeclareFields(Fields& fields) {
 }
 
 void CubeManager::Validate() {
-  if (!_cubeConfig) throw Error("the cube service needs a _cubeConfig");
-  if (_cubeConfig->LevelCount() == 0) throw Error("the cube configuration has no levels");
+  if (cubeConfig().LevelCount() == 0) throw Error("the cube configuration has no levels");
+}
+
+const CubeConfig& CubeManager::cubeConfig() const {
+  if (!_cubeConfig) throw Error("{} has no _cubeConfig", Describe());
+  return *_cubeConfig;
 }
 
 void CubeManager::HandleFirstFrame() {

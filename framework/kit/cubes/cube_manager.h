@@ -28,7 +28,7 @@ class CubeManager final : public AbstractService<ICubeManager>, public ICubeMana
   void Validate() override;
   void HandleFirstFrame() override;
 
-  const CubeConfig& cubeConfig() const override { return *_cubeConfig; }
+  const CubeConfig& cubeConfig() const override;
   AbstractCube& Creat(int levelCube) override;
   void Del(AbstractCube& cube) override;
   void CubeToGameElement(AbstractCube& cube, Object& GameElement) override;
