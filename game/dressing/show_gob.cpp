@@ -8,6 +8,7 @@
 #include "engine/data/codecs.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/storage/failed_writes.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/rand.h"
 
@@ -30,7 +31,12 @@ void ShowGOB::HandleFirstFrame() {
   // A counter from an older build, or edited by hand, may lie outside the list either way.
   const int n = std::clamp(preferences.GetInt(key, 0), 0, count - 1);
   GetObject().SetActive(isShowS[static_cast<std::size_t>(n)]);
-  preferences.SetInt(key, n + 1);
+  try {
+    preferences.SetInt(key, n + 1);
+  } catch (const Engine::Error& error) {
+    // The object still shows as it should; only its count stays where it was.
+    GetWorld().Get<Engine::FailedWrites>().Report(error);
+  }
 }
 
 void Wall_4::HandleFirstFrame() {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/storage/failed_writes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/services/data_main/data_main_sablon.h"
@@ -58,6 +59,8 @@ class DataMain : public WorldTest {
 
   DataMainManager& Store() { return The<DataMainManager>("Data"); }
   Preferences& Prefs() { return GetWorld().Get<Preferences>(); }
+  /// The failed writes reported so far.
+  int Failures() { return GetWorld().Get<FailedWrites>().Count(); }
   std::string PathOf(const std::string& name) const { return (folder / name).string(); }
 
   /// The files of the store, by name, wherever they are kept.
@@ -276,11 +279,11 @@ TEST_F(DataMain, AFailureAtAnyStepOfASaveLeavesAWholeStore) {
       disk.operations = 0;
       disk.failAt = n;
       disk.failure = failure;
+      const int failures = Failures();
       bool failed = false;
       try {
         Store().SetDataMain(P::nLevel, 6, true);
-      } catch (const FileError&) {
-        failed = true;
+        failed = Failures() > failures;
       } catch (const PowerCut&) {
         failed = true;
       }
@@ -315,7 +318,9 @@ TEST_F(DataMain, AFailureAtAnyStepOfASaveLeavesAWholeStore) {
 TEST_F(DataMain, AFullDiskAtTheFirstRunIsReportedAndPlayGoesOn) {
   disk.failAt = 2;  // Creating the first file.
   Start();
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no space left")));
+  EXPECT_EQ(Failures(), 1);
+  EXPECT_THAT(messages, testing::Contains(testing::AllOf(testing::HasSubstr("cannot save"),
+                                                         testing::HasSubstr("no space left"))));
   EXPECT_FALSE(Prefs().HasKey("VERSION_DATA_MAIN"));
   Store().SetDataMain(P::nLevel, 2, false);
   EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(2));

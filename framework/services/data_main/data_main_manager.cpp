@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/log.h"
+#include "engine/storage/failed_writes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/services/data_main/data_main_sablon.h"
@@ -74,13 +74,13 @@ void DataMainManager::BindIntoContainer(Container& container) {
 
   BD = {};
   try {
-    Save();
+    Write();
     preferences.SetInt(kVersionKey, VERSION_DATA_MAIN);
   } catch (const std::exception& error) {
-    // A full disk, for the store or for the preferences. The game can still be played from
-    // memory. The version stays unrecorded, so the next start tries again, and a store of the
-    // former format is not taken for one of this.
-    Log::Error("the saved data cannot be set up: {}", error.what());
+    // A read-only or full disk, for the store or for the preferences. The game can still be
+    // played from memory. The version stays unrecorded, so the next start tries again, and a
+    // store of the former format is not taken for one of this.
+    GetWorld().Get<FailedWrites>().Report(error);
   }
 }
 
@@ -101,6 +101,14 @@ DataMainStore DataMainManager::Load() const {
 }
 
 void DataMainManager::Save() {
+  try {
+    Write();
+  } catch (const Engine::FileError& error) {
+    GetWorld().Get<FailedWrites>().Report(error);
+  }
+}
+
+void DataMainManager::Write() {
   if (FilePath().empty()) return;
   Files& files = GetWorld().Get<FileAccess>().Get();
   const std::vector<std::uint8_t> stream = WriteDataMainStream(BD);

@@ -32,7 +32,7 @@ class DataMainManager : public AbstractService<IDataMainManager>, public IDataMa
                      bool isSave) override;
   /// Writes the new file and flushes it, then rotates it in: the current file becomes the old one
   /// and the new one the current; then the folder is flushed. At every moment one whole store is
-  /// on disk under one of the three names.
+  /// on disk under one of the three names. A failed step is reported, not thrown.
   void Save() override;
 
   /// Empty when the store is kept in memory.
@@ -43,6 +43,8 @@ class DataMainManager : public AbstractService<IDataMainManager>, public IDataMa
  private:
   /// The newest of the three files that holds a whole store; an empty store if none does.
   DataMainStore Load() const;
+  /// `Save`, throwing `Engine::FileError` where a step fails.
+  void Write();
 
   DataMainStore BD;
 };

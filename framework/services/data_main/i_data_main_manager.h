@@ -26,8 +26,7 @@ class IDataMainManager {
 
   /// None for a variable the store does not know.
   virtual std::optional<DataMainValue> GetDataMain(DataMainPeremen dataMainPeremen) const = 0;
-  /// Stores the value, tells the observers, then saves if `isSave`. Saving may throw: the value
-  /// stays stored in memory, and the previous file stays on disk.
+  /// Stores the value, tells the observers, then saves if `isSave`.
   virtual void SetDataMain(DataMainPeremen dataMainPeremen, std::optional<DataMainValue> value,
                            bool isSave) = 0;
   /// Adds to an Int (wrapping) or a Float variable; `plusValue` must be of the variable's type.
@@ -35,7 +34,8 @@ class IDataMainManager {
                             bool isSave) = 0;
   virtual void MinusDataMain(DataMainPeremen dataMainPeremen,
                              std::optional<DataMainValue> minusValue, bool isSave) = 0;
-  /// Writes the whole store. A failure throws and leaves the previous store on disk.
+  /// Writes the whole store. A file that cannot be written is reported to `FailedWrites` and play
+  /// goes on: the store stays in memory, and the previous whole store stays on disk.
   virtual void Save() = 0;
 
   /// The variable's value as a `T`, for a variable whose type the caller knows.
