@@ -25,6 +25,7 @@ void WriteMesh(const ParamMeshBreakOb& piece, Engine::Mesh& mesh) {
   mesh.SetUv(piece.newUV1);
   mesh.RecalculateNormals();
   mesh.RecalculateBounds();
+  mesh.Optimize();
 }
 
 void AbstractBreakOb::HandleCreated() {

@@ -29,7 +29,8 @@ struct ParamBreakObFactory {
   std::vector<std::shared_ptr<Engine::Material>> materials;
 };
 
-/// Writes a piece into a mesh: positions, sub-meshes, texture coordinates, normals and bounds.
+/// Writes a piece into a mesh: positions, sub-meshes, texture coordinates, normals and bounds,
+/// then optimises it.
 void WriteMesh(const ParamMeshBreakOb& piece, Engine::Mesh& mesh);
 
 /// A pooled piece of a broken object: it draws the piece with the object's materials at the
