@@ -6,7 +6,7 @@ SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp
 # $(call build,<preset>[,<target>])
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
 
-.PHONY: play build test test-sanitize test-arm64 soak fuzz bench format check-format clean
+.PHONY: play build test test-sanitize test-arm64 soak fuzz bench lint format check-format clean
 
 play: build
 	build/release/corvane $(ARGS)
@@ -56,6 +56,13 @@ bench:
 	@scripts/install-packages play test
 	$(call build,release)
 	@for program in build/release/bench/*_bench; do $$program || exit 1; done
+
+# clang-tidy over the project's own sources, with the checks of .clang-tidy; any finding fails.
+lint:
+	@scripts/install-packages play test lint
+	@cmake --preset release >/dev/null
+	run-clang-tidy-16 -p build/release -quiet -j $(JOBS) \
+	  "^$(CURDIR)/(engine|framework|game|app|backends|samples|tests|bench)/"
 
 format:
 	@scripts/install-packages format

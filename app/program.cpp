@@ -32,7 +32,7 @@ constexpr float kMinimisedWait = 0.25f;
 constexpr float kBackground[] = {0.53f, 0.74f, 0.9f};
 
 fs::path DataFolder(const Options& options) {
-  const fs::path folder =
+  fs::path folder =
       options.dataFolder.empty() ? DefaultDataFolder(ProcessEnvironment()) : options.dataFolder;
   std::error_code error;
   fs::create_directories(folder, error);
@@ -68,7 +68,7 @@ class Picture {
 
 /// The interface's font. Without it no text would show, so the program does not start.
 fs::path RequireFont() {
-  const fs::path font = Backends::DefaultFontFile();
+  fs::path font = Backends::DefaultFontFile();
   Backends::FontFace check(font);
   return font;
 }

@@ -1,5 +1,6 @@
 #include "backends/gles/gpu_meshes.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace Backends {
 
 void PackColor(const Engine::Color& color, std::uint8_t out[4]) {
   const Engine::Vec4 v = glm::clamp(color.ToVec4(), Engine::Vec4(0), Engine::Vec4(1)) * 255.0f;
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(v[i] + 0.5f);
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(std::lround(v[i]));
 }
 
 GpuMeshes::~GpuMeshes() {

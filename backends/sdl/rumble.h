@@ -2,8 +2,9 @@
 
 #include "engine/haptics/haptics.h"
 
-struct _SDL_GameController;
-struct _SDL_Haptic;
+// The driver's own names, declared here so that this header needs none of its headers.
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
+struct _SDL_Haptic;          // NOLINT(bugprone-reserved-identifier)
 
 namespace Backends {
 

@@ -150,7 +150,8 @@ GlyphBitmap FontFace::Render(char32_t code, int pixels, float outline, bool isBo
     const FT_Bitmap& source = drawn->bitmap;
     bitmap.size = {static_cast<int>(source.width), static_cast<int>(source.rows)};
     bitmap.offset = {drawn->left, drawn->top - bitmap.size.y};
-    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.size.x * bitmap.size.y));
+    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.size.x) *
+                           static_cast<std::size_t>(bitmap.size.y));
     for (int row = 0; row < bitmap.size.y; ++row) {
       const unsigned char* from = source.buffer + static_cast<std::ptrdiff_t>(row) * source.pitch;
       // FreeType's rows go down; ours go up, as the screen's do.

@@ -31,9 +31,9 @@ const AtlasGlyph* GlyphAtlas::Find(const Key& key) {
     if (!at) return nullptr;
   }
   for (int row = 0; row < bitmap.size.y; ++row) {
-    std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row * bitmap.size.x),
+    std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.size.x,
                 bitmap.size.x,
-                pixels_.begin() + static_cast<std::ptrdiff_t>((at->y + row) * side_ + at->x));
+                pixels_.begin() + static_cast<std::ptrdiff_t>(at->y + row) * side_ + at->x);
   }
   ++version_;
   auto [entry, added] = glyphs_.emplace(key, AtlasGlyph{*at, bitmap.size, bitmap.offset});

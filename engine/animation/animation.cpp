@@ -16,7 +16,7 @@ void Remove(std::vector<Handle<T>>& list, T& item) {
 template <class T>
 void AdvanceAll(const std::vector<Handle<T>>& list) {
   // A copy: a clip's end may start, stop or destroy players.
-  const std::vector<Handle<T>> copy = list;
+  const std::vector<Handle<T>> copy = list;  // NOLINT(performance-unnecessary-copy-initialization)
   for (const Handle<T>& item : copy) {
     if (item) item->Advance();
   }

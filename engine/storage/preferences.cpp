@@ -173,7 +173,7 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
   return value != nullptr ? *value : fallback;
 }
 
-std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+std::string Preferences::GetString(std::string_view key, const std::string& fallback) const {
   const auto found = values_.find(key);
   const auto* value = found != values_.end() ? std::get_if<std::string>(&found->second) : nullptr;
   return value != nullptr ? *value : fallback;

@@ -32,7 +32,7 @@ class Preferences : public System {
   /// The value under `key`, or `fallback` if there is none or it is of another type.
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
-  std::string GetString(std::string_view key, std::string fallback = "") const;
+  std::string GetString(std::string_view key, const std::string& fallback = "") const;
 
   /// Stores a value, replacing one of any type. If the file cannot be written, this throws and
   /// nothing changes, in memory or on disk.

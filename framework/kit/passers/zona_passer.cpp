@@ -64,6 +64,7 @@ ZonaPasser& ZonaPasser::Get_Best_ZonaPasser() {
       bestDistance = distance;
     }
   }
+  if (best == nullptr) throw Error("{} has no friend zone to head for", Describe());
   Best_ZonaPasser = best;
   return *best;
 }
