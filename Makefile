@@ -42,14 +42,21 @@ soak:
 	LP_NUM_THREADS=0 CORVANE_SOAK_MINUTES=$(SOAK_MINUTES) CORVANE_SOAK_SEED=$(SOAK_SEED) \
 	  build/sanitize/tests/soak_tests
 
-# Runs the saved-data reader on a million inputs grown from the two sample files.
+# Runs each fuzz target on inputs grown from its seeds: the saved-data reader from the two sample
+# files, the scene loader and the preferences file from the small files in tests/fuzz/seeds. Each
+# stops after FUZZ_RUNS inputs or FUZZ_SECONDS seconds, whichever comes first.
 FUZZ_RUNS ?= 1000000
+FUZZ_SECONDS ?= 900
+# $(call fuzz_run,<target>,<seed files>,<longest input>)
+fuzz_run = corpus=$$(mktemp -d) && cp $(2) "$$corpus" && \
+  build/fuzz/tests/fuzz/$(1) -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_SECONDS) -max_len=$(3) \
+  "$$corpus"; status=$$?; rm -rf "$$corpus"; exit $$status
 fuzz:
 	@scripts/install-packages play fuzz
-	$(call build,fuzz,data_main_stream_fuzz)
-	@corpus=$$(mktemp -d) && cp tests/services/fixtures/*.bin "$$corpus" && \
-	  build/fuzz/tests/fuzz/data_main_stream_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 "$$corpus"; \
-	  status=$$?; rm -rf "$$corpus"; exit $$status
+	$(call build,fuzz,data_main_stream_fuzz scene_fuzz preferences_fuzz)
+	@$(call fuzz_run,data_main_stream_fuzz,tests/services/fixtures/*.bin,4096)
+	@$(call fuzz_run,scene_fuzz,tests/fuzz/seeds/scene/*.json,4096)
+	@$(call fuzz_run,preferences_fuzz,tests/fuzz/seeds/preferences/*.json,1024)
 
 # Builds the benchmark programs and runs each once.
 bench:

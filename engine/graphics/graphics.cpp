@@ -156,11 +156,13 @@ void Graphics::UpdateVisibility() {
     for (const auto& component : handle->GetObject().Components()) {
       listeners.emplace_back(component.get());
     }
+    // A named copy: lambdas cannot capture a structured binding in every compiler we build with.
+    const bool seen = isSeen;
     for (const Handle<Component>& listener : listeners) {
       Component* component = listener.Get();
       if (component == nullptr) continue;
       world_.Guard(*component, [&] {
-        if (isSeen) {
+        if (seen) {
           component->HandleBecameVisible();
         } else {
           component->HandleBecameInvisible();

@@ -255,12 +255,14 @@ void Simulation::Report() {
   for (const TriggerEvent& event : triggerEvents) {
     for (const auto& [hearer, other] : {std::pair{event.a, event.b}, std::pair{event.b, event.a}}) {
       if (!hearer.collider || !other.collider) continue;
+      // Named copies: lambdas cannot capture a structured binding in every compiler we build with.
+      const auto& otherSide = other;
       Tell(world, hearer, [&](Component& component) {
-        if (!other.collider) return;
+        if (!otherSide.collider) return;
         if (event.isEnter) {
-          component.HandleTriggerEnter(*other.collider);
+          component.HandleTriggerEnter(*otherSide.collider);
         } else {
-          component.HandleTriggerExit(*other.collider);
+          component.HandleTriggerExit(*otherSide.collider);
         }
       });
     }
@@ -270,8 +272,8 @@ void Simulation::Report() {
     for (const auto& [hearer, collision] :
          {std::pair{&event.a, &event.collision}, std::pair{&event.b, &mirrored}}) {
       if (!hearer->collider || !collision->collider) continue;
-      Tell(world, *hearer,
-           [&](Component& component) { component.HandleCollisionEnter(*collision); });
+      const Collision* heard = collision;
+      Tell(world, *hearer, [&](Component& component) { component.HandleCollisionEnter(*heard); });
     }
   }
 }

@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
@@ -91,6 +93,18 @@ void WriteAtomically(const fs::path& path, const std::string& text) {
   if (directory.Get() < 0 || ::fsync(directory.Get()) != 0) ThrowSystemError("cannot sync", folder);
 }
 
+bool FitsInt(const Json& value) {
+  if (value.is_number_unsigned()) {
+    return value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()};
+  }
+  const auto number = value.get<std::int64_t>();
+  return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(const Json& value) {
+  return std::abs(value.get<double>()) <= double{std::numeric_limits<float>::max()};
+}
+
 fs::path FileIn(const fs::path& folder) {
   return folder.empty() ? fs::path() : folder / Preferences::kFileName;
 }
@@ -127,9 +141,11 @@ void Preferences::Read() {
   for (const auto& [section, entries] : json.items()) {
     if (!entries.is_object()) throw Error("\"{}\" is not an object", section);
     for (const auto& [key, value] : entries.items()) {
-      if (section == kInts && value.is_number_integer()) {
+      // A number that its kind cannot hold is of the wrong kind too: kept, it would turn into
+      // another value, or into an infinity that cannot be written back.
+      if (section == kInts && value.is_number_integer() && FitsInt(value)) {
         values_[key] = value.get<int>();
-      } else if (section == kFloats && value.is_number()) {
+      } else if (section == kFloats && value.is_number() && FitsFloat(value)) {
         values_[key] = value.get<float>();
       } else if (section == kStrings && value.is_string()) {
         values_[key] = value.get<std::string>();

@@ -82,7 +82,10 @@ TEST_F(PreferencesTest, WritingLeavesOnlyTheFile) {
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsPutAsideAndLogged) {
-  for (const char* text : {"{\"ints\": {\"a\": 1", "[1, 2]", "{\"ints\": {\"a\": \"text\"}}"}) {
+  // Values beyond their kind's range would come back as other values, and an infinite float would
+  // be written back as a file that cannot be read.
+  for (const char* text : {"{\"ints\": {\"a\": 1", "[1, 2]", "{\"ints\": {\"a\": \"text\"}}",
+                           "{\"floats\": {\"a\": 1e300}}", "{\"ints\": {\"a\": 3000000000}}"}) {
     fs::create_directories(folder);
     std::ofstream(File()) << text;
     EXPECT_FALSE(Prefs().HasKey("a")) << text;

@@ -25,7 +25,7 @@ constexpr const char* kScene = R"([
                                     "TouchManager": {{}}}}}},
   {{"name": "Game", "components": {{"SceneState": {{}}}}}},
   {{"name": "Result", "components": {{"ObjectContext": {{}}, "SceneState": {{}}}}}},
-  {{"name": "Hands", "components": {{"HandManager": {{"countHandAnim": {},
+  {{"name": "Hands", "components": {{"HandManager": {{"countHandAnim": {}, {}
       "pref_handAnimation": "@TapHand", "handStatic": "@Still"}}}},
    "children": [
     {{"name": "Overlay", "components": {{"ObjectContext": {{}}, "SceneState": {{"updateParentState": true}},
@@ -60,8 +60,8 @@ constexpr float kTapTime = 0.6f / 1.5f;
 
 class HandHints : public WorldTest {
  protected:
-  void Load(int countHandAnim = 2) {
-    LoadObjects(fmt::format(kScene, countHandAnim));
+  void Load(int countHandAnim = 2, std::string_view more = "") {
+    LoadObjects(fmt::format(kScene, countHandAnim, more));
     Step();
   }
   HandManager& Hands() { return The<HandManager>("Hands"); }
@@ -186,6 +186,16 @@ TEST_F(HandHints, AScreenPushedOverTheOverlayGoesUnderItAtTheNextWalk) {
   EXPECT_EQ(stack.CurrentState(), &Overlay());
   EXPECT_TRUE(The<SceneState>("Result").IsVisible());
   EXPECT_GT(Overlay().SortingOrder(), The<SceneState>("Result").SortingOrder());
+}
+
+TEST_F(HandHints, TheVideoSwitchShowsTheFollowHintASecondInEvenWithTheGamePaused) {
+  Load(2, R"("isForVideo_ShowFollow": true,)");
+  GetWorld().GetTime().SetScale(0);
+  Run(0.95f);
+  EXPECT_FALSE(The<HandFollow>("Follow").IsWork());
+  Run(0.1f);
+  EXPECT_TRUE(The<HandFollow>("Follow").IsWork());
+  EXPECT_TRUE(Overlay().IsVisible());
 }
 
 TEST_F(HandHints, MissingPartsAreErrorsThatNameTheService) {
