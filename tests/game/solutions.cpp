@@ -124,7 +124,7 @@ Outcome SolutionTest::PlayRunning(const std::vector<Stroke>& strokes, double loa
     } else if (next == strokes.size() && t > lastTouch + limit) {
       break;
     }
-    Step(1, kPlayFrame);
+    Step(1, playFrame);
     if (onFrame) onFrame();
   }
   Outcome outcome;
@@ -138,7 +138,7 @@ bool SolutionTest::PlayUntil(const std::function<bool()>& condition, float secon
   const double until = Now() + seconds;
   while (!condition()) {
     if (Now() >= until) return false;
-    Step(1, kPlayFrame);
+    Step(1, playFrame);
   }
   return true;
 }

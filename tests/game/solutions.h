@@ -43,7 +43,8 @@ std::string SceneOfLevel(int level);
 /// Plays levels as a player would, through the touch service, with no window and big fixed frames.
 class SolutionTest : public LevelTest {
  protected:
-  /// Each frame of play is this long; the physics still steps at its own fixed step inside it.
+  /// Each frame of play is this long by default; the physics still steps at its own fixed step
+  /// inside it.
   static constexpr float kPlayFrame = 0.05f;
   /// A level that has not ended this long after the last stroke counts as neither won nor lost.
   static constexpr float kPlayLimit = 90;
@@ -58,6 +59,8 @@ class SolutionTest : public LevelTest {
   bool PlayUntil(const std::function<bool()>& condition, float seconds);
   double Now() { return GetWorld().GetTime().Now(Clock::Unscaled); }
 
+  /// The length of each frame of play, seconds.
+  float playFrame = kPlayFrame;
   /// Called after each frame of play, to watch a run.
   std::function<void()> onFrame;
 };

@@ -24,6 +24,7 @@ TEST_F(RouteSearch, DISABLED_PlaysCandidateRoutes) {
   ASSERT_TRUE(file) << path;
   const nlohmann::json candidates = nlohmann::json::parse(file);
   const int seeds = std::getenv("CORVANE_SEEDS") ? std::atoi(std::getenv("CORVANE_SEEDS")) : 10;
+  if (const char* frame = std::getenv("CORVANE_FRAME")) playFrame = std::stof(frame);
   for (const auto& [name, list] : candidates.at("levels").items()) {
     const int level = std::stoi(name);
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -12,10 +12,14 @@ namespace {
 
 /// Ten seeds, as a player replaying a level meets ten different runs of its random draws.
 constexpr int kSeeds = 10;
+/// Every other seed plays at this frame length, nearer the real program's: a route that wins at
+/// only one frame length wins by luck.
+constexpr float kShortFrame = 1.0f / 30;
 
 class KeptSolution : public SolutionTest, public testing::WithParamInterface<int> {};
 
-// Each level's kept route wins it on nine seeds of ten at least: it has margin, not luck.
+// Each level's kept route wins it on nine seeds of ten at least, at two frame lengths: it has
+// margin, not luck.
 TEST_P(KeptSolution, WinsNineSeedsOfTen) {
   const int level = GetParam();
   int wins = 0;
@@ -24,6 +28,7 @@ TEST_P(KeptSolution, WinsNineSeedsOfTen) {
   float slowest = 0;
   std::string lost;
   for (int seed = 1; seed <= kSeeds; ++seed) {
+    playFrame = seed % 2 == 1 ? kPlayFrame : kShortFrame;
     const Outcome outcome = Play(level, Solutions().at(level), seed);
     if (outcome.won) {
       ++wins;
