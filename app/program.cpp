@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -20,6 +21,7 @@
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/storage/failed_writes.h"
 
 namespace App {
 namespace {
@@ -31,14 +33,15 @@ constexpr float kMinimisedWait = 0.25f;
 /// What shows where no camera draws.
 constexpr float kBackground[] = {0.53f, 0.74f, 0.9f};
 
-fs::path DataFolder(const Options& options) {
+/// The player's data folder, made if need be. One that cannot be made is no reason not to play:
+/// `problem` then says why, and the game plays on from memory.
+fs::path DataFolder(const Options& options, std::optional<std::string>& problem) {
   fs::path folder =
       options.dataFolder.empty() ? DefaultDataFolder(ProcessEnvironment()) : options.dataFolder;
   std::error_code error;
   fs::create_directories(folder, error);
   if (error || !fs::is_directory(folder)) {
-    throw Engine::Error("cannot use \"{}\" for the player's data: {}", folder.string(),
-                        error ? error.message() : "it is not a folder");
+    problem = error ? error.message() : "it is not a folder";
   }
   return folder;
 }
@@ -83,7 +86,8 @@ int RunProgram(const Options& options) {
   const bool isCounted = options.frames.has_value();
   worldOptions.seed = options.seed.value_or(isCounted ? 0 : std::random_device()());
   if (!isCounted) worldOptions.wallClock = [] { return std::chrono::system_clock::now(); };
-  worldOptions.dataFolder = DataFolder(options);
+  std::optional<std::string> folderProblem;
+  worldOptions.dataFolder = DataFolder(options, folderProblem);
   const Engine::SceneId scene = ChooseScene(options.scene, worldOptions.assetFolders);
 
   Backends::WindowSettings settings;
@@ -96,6 +100,8 @@ int RunProgram(const Options& options) {
 
   worldOptions.screenSize = window.DrawableSize();
   Engine::World world(std::move(worldOptions));
+  // Told as every failed save is, so that the player hears of it once.
+  if (folderProblem) world.Get<Engine::FailedWrites>().Report(Engine::Error("{}", *folderProblem));
   world.Get<Engine::Audio>().SetDevice(Backends::OpenAudioDevice());
   world.Get<Engine::Haptics>().SetDevice(std::make_unique<Backends::SdlRumble>());
   Engine::Input& input = world.Get<Engine::Input>();

@@ -119,6 +119,19 @@ TEST_F(ProgramTest, AnErrorDuringCountedFramesFailsTheRunButNotTheScene) {
       << outcome.errors;
 }
 
+TEST_F(ProgramTest, ADataFolderThatCannotBeMadeIsToldInOneLineAndTheGamePlays) {
+  std::ofstream(folder / "file") << "in the way";
+  for (const char* dataFolder : {"file", "file/below"}) {
+    const Outcome outcome =
+        Run(kOffscreen, fmt::format("--frames 30 --data-dir {}", dataFolder), CORVANE_PROGRAM);
+    EXPECT_EQ(outcome.status, 0) << dataFolder << ": " << outcome.errors;
+    // One warning, however many saves fail after it.
+    EXPECT_NE(outcome.errors.find("warning: the game cannot save in"), std::string::npos)
+        << outcome.errors;
+    EXPECT_EQ(outcome.errors.find("warning:"), outcome.errors.rfind("warning:")) << outcome.errors;
+  }
+}
+
 TEST_F(ProgramTest, ThatCannotStartSaysWhyInOneLine) {
   std::ofstream(folder / "file") << "in the way";
   // A copy of the program far from any assets.
@@ -140,7 +153,6 @@ TEST_F(ProgramTest, ThatCannotStartSaysWhyInOneLine) {
       {kOffscreen, "--frames 1 --window huge", "--window"},
       {kOffscreen, "--frames 1 --scene nowhere", "there is no scene \"nowhere\""},
       {kOffscreen, "--frames 1 --scene 99", "build index 99"},
-      {kOffscreen, "--frames 1 --data-dir file", "player's data"},
       {"-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY", "--frames 1", "display"},
       {"-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:93", "--frames 1", "display"},
   };
