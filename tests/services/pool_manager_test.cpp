@@ -52,6 +52,18 @@ TEST_F(PoolManagerTest, MakesInactiveCopiesAndLendsTheLastMadeFirstThenGrows) {
   }
 }
 
+TEST_F(PoolManagerTest, CopiesTheTemplatesFromTheLastChildToTheFirst) {
+  // The children stand in the kinds' own order, so going by kind would copy them the other way.
+  LoadObjects(R"([{"name": "Pool", "components": {"PoolManager": {}}, "children": [
+      {"name": "Shell", "components": {"OnePoolElem": {"_typePool": "raketa1", "_countPool": 1}}},
+      {"name": "Mark", "components": {"OnePoolElem": {"_typePool": "podsvetRed", "_countPool": 2}}},
+      {"name": "Smoke", "components": {"OnePoolElem": {"_typePool": "smoke1", "_countPool": 1}}}]}])");
+  std::vector<std::string> names;
+  for (const auto& child : Named("Pool").Children()) names.push_back(child->Name());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Shell", "Mark", "Smoke", "Smoke", "Mark", "Mark", "Shell"}));
+}
+
 TEST_F(PoolManagerTest, LendsTheOneReturnedLastAndKeepsItsRotation) {
   LoadPool();
   Object& a = pool->Get_element(TypePool::podsvetRed, kZero);

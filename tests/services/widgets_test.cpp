@@ -83,15 +83,25 @@ TEST_F(WidgetsTest, TheCoinCounterFollowsEveryChangeOfTheCoins) {
   EXPECT_EQ(TextOf("Coins"), "105");
 }
 
-TEST_F(WidgetsTest, TheSafeZoneInsetsThePanelTopOnlyOnVeryTallScreens) {
+TEST_F(WidgetsTest, TheSafeZoneInsetsThePanelTopOnlyOnVeryTallViews) {
   struct Case {
     Vec2i screen;
+    /// The main camera's share of the screen's width; 0 for a scene without a camera.
+    float viewWidth;
     float top;
   };
-  for (const Case& c : {Case{{1080, 2340}, -29}, Case{{1080, 2160}, -29}, Case{{1080, 1920}, 0}}) {
-    SCOPED_TRACE(testing::Message() << c.screen.x << " x " << c.screen.y);
+  for (const Case& c :
+       {Case{{1080, 2340}, 0, -29}, Case{{1080, 2160}, 0, -29}, Case{{1080, 1920}, 0, 0},
+        Case{{1080, 1920}, 1, 0}, Case{{1080, 1920}, 0.5f, -29}, Case{{2340, 1080}, 0.2f, -29}}) {
+    SCOPED_TRACE(testing::Message()
+                 << c.screen.x << " x " << c.screen.y << ", view " << c.viewWidth);
     GetWorld().SetScreenSize(c.screen);
-    LoadObjects(R"([{"name": "Canvas", "components": {"Canvas": {}}, "children": [
+    const std::string camera = c.viewWidth == 0
+                                   ? ""
+                                   : fmt::format(R"({{"name": "Camera", "tag": "MainCamera",
+                              "components": {{"Camera": {{"viewport": [0, 0, {}, 1]}}}}}},)",
+                                                 c.viewWidth);
+    LoadObjects("[" + camera + R"({"name": "Canvas", "components": {"Canvas": {}}, "children": [
       {"name": "Panel", "components": {
         "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         "UI_SafeZona": {}}}]}])");

@@ -9,25 +9,29 @@ void PoolManager::DeclareFields(Fields& fields) { fields.Inject("diContainer", d
 
 void PoolManager::Validate() { FindTemplates(); }
 
-std::map<TypePool, Handle<Object>> PoolManager::FindTemplates() const {
-  std::map<TypePool, Handle<Object>> templates;
+std::vector<std::pair<TypePool, Handle<Object>>> PoolManager::FindTemplates() const {
+  std::vector<std::pair<TypePool, Handle<Object>>> templates;
+  std::map<TypePool, const Object*> byKind;
   const Object& pool = GetObject();
   for (int i = pool.ChildCount() - 1; i >= 0; --i) {
     Object& child = pool.Child(i);
     const IPoolElement* element = child.Get<IPoolElement>();
     if (element == nullptr) continue;
-    const auto [place, isNew] = templates.emplace(element->typePool(), &child);
+    const auto [place, isNew] = byKind.emplace(element->typePool(), &child);
     if (!isNew) {
       throw Error("\"{}\" and \"{}\" are both templates of the pooled kind \"{}\"",
                   place->second->Name(), child.Name(), NameOf(element->typePool()));
     }
+    templates.emplace_back(element->typePool(), &child);
   }
   return templates;
 }
 
 void PoolManager::HandleCreated() {
-  Dictionary_Base = FindTemplates();
-  for (const auto& [kind, original] : Dictionary_Base) {
+  // The templates are copied from the last child to the first, so the copies of the last come
+  // first among the pool's children.
+  for (const auto& [kind, original] : FindTemplates()) {
+    Dictionary_Base[kind] = original;
     const int count = original->Require<IPoolElement>().countPool();
     std::vector<Handle<Object>>& free = Dictionary_Element[kind];
     free.reserve(count);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/abstract_service.h"
@@ -27,8 +28,8 @@ class PoolManager : public AbstractService<IPoolManager>, public IPoolManager {
     bool isLent = false;
   };
 
-  /// The templates by kind, from the last child to the first.
-  std::map<TypePool, Handle<Object>> FindTemplates() const;
+  /// The templates with their kinds, from the last child to the first.
+  std::vector<std::pair<TypePool, Handle<Object>>> FindTemplates() const;
   Object& MakeCopy(const Object& original, Vec3 posMir);
 
   Handle<Container> diContainer;

@@ -1,5 +1,6 @@
 #include "framework/services/widgets/ui_safe_zona.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 
@@ -8,9 +9,11 @@ namespace Corvane {
 void UI_SafeZona::HandleFirstFrame() { UpdatePanel2(); }
 
 void UI_SafeZona::UpdatePanel2() {
-  // The main camera covers the screen, so its aspect is the screen's.
+  // The panel sits in the main camera's view, which need not cover the screen. A scene without a
+  // camera shows the panel on the whole screen.
+  const Camera* camera = Camera::Main(GetWorld());
   const Vec2 screen = GetWorld().ScreenSize();
-  const float now = screen.x / screen.y;
+  const float now = camera != nullptr ? camera->Aspect() : screen.x / screen.y;
   if (now == aspect) return;
   aspect = now;
 

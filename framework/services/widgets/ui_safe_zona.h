@@ -4,8 +4,9 @@
 
 namespace Corvane {
 
-/// Insets its panel's top on screens at least twice as tall as wide, where a notch or a status bar
-/// would cover it ("safe zona": the safe zone). It looks once, just before its first frame.
+/// Insets its panel's top when the main camera's view is at least twice as tall as wide, where a
+/// notch or a status bar would cover it ("safe zona": the safe zone). It looks once, just before
+/// its first frame.
 class UI_SafeZona : public AbstractBehaviour {
  public:
   void HandleFirstFrame() override;
