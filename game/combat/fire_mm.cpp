@@ -120,6 +120,10 @@ Task FireMM::Tank_Fire(std::shared_ptr<InfiFire> infi) {
   const Handle<Agent> target = infi->agentTo;
   const Vec3 aim = AimPoint(*target);
   const std::optional<Vec3> blocked = BlockedAt(turret->Get_TFM_startRaycast().Position(), aim);
+  // A clear line asks the table first: a type with no damage row ends the shot before a shell is
+  // lent, which nothing would give back.
+  const float damage =
+      blocked ? 0 : typeArmMM->Get_DamageAttak(infi->agentFrom->typeArm, target->typeArm);
   Object& shell =
       poolManager->Get_element(TypePool::raketa1, turret->Get_TFM_startRaketaVisual().Position());
 
@@ -135,7 +139,6 @@ Task FireMM::Tank_Fire(std::shared_ptr<InfiFire> infi) {
         });
     co_await Until([&infi] { return !infi->isBulletFly; }, token);
   } else {
-    const float damage = typeArmMM->Get_DamageAttak(infi->agentFrom->typeArm, target->typeArm);
     target->healthFuture -= damage;
     Face(shell, aim);
     const Tween flight = TweenPosition(*this, shell, aim, speedRaketa_tank)

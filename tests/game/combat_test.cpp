@@ -3,6 +3,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/physics/rigidbody.h"
 #include "game/units/parts.h"
+#include "game/units/table_arm.h"
+#include "game/units/type_arm_mm.h"
 #include "tests/game/battle_test.h"
 
 namespace Tests {
@@ -169,6 +171,24 @@ TEST_F(CombatTest, AShooterThatDiesWhileAimingFiresNothing) {
   EXPECT_FALSE(shot->isBulletFly);
   EXPECT_EQ(Unit("To").healthFuture, 100);
   EXPECT_EQ(ActiveUnderPool("Raketa1"), 0);
+}
+
+TEST_F(CombatTest, AShotWithNoDamageRowEndsBeforeItLendsAShell) {
+  for (const char* shooter : {"tank_pl", "car_pl", "art_pl"}) {
+    LoadLevel(Unit("From", shooter, {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, kApart}));
+    Agent& from = Unit("From");
+    for (const auto& table : GetWorld().Find<Battle::TypeArmMM>()->TableArmS)
+      if (table->typeArm == from.typeArm) table->dict_Attak.erase(TypeArm::Truck);
+    const auto shot = Shots().Fire(from, Unit("To"));
+    ASSERT_TRUE(RunUntil([&] { return !shot->shotTask.IsRunning(); }, 5)) << shooter;
+    EXPECT_EQ(shot->shotTask.Status(), TaskStatus::Failed) << shooter;
+    EXPECT_EQ(Unit("To").healthFuture, 100) << shooter;
+    EXPECT_EQ(ActiveUnderPool("Raketa1") + ActiveUnderPool("RaketaCar"), 0)
+        << shooter << ": no shell is left lent";
+    Step();  // Errors of routines are told at the end of a frame.
+    EXPECT_EQ(TakeErrors().size(), 1u) << shooter << ": the missing row is told";
+    DropWorld();
+  }
 }
 
 // A tank or artillery passes over a target whose coming damage already kills it; a car does not.
