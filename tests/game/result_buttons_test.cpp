@@ -1,0 +1,56 @@
+// The plain result screens: their state goes up on the stack and the button rises into place.
+#include <fmt/format.h>
+
+#include "engine/ui/rect_transform.h"
+#include "framework/core/scene_state.h"
+#include "tests/game/battle_test.h"
+
+namespace Tests {
+namespace {
+
+class ResultButtons : public BattleTest {
+ protected:
+  void LoadWithScreens() {
+    const auto screen = [](const char* name, const char* kind) {
+      return fmt::format(
+          R"({{"name": "{0}", "components": {{"ObjectContext": {{}}, "SceneState": {{}},
+               "{1}": {{"Button1": "@{0}Button"}}}},
+               "children": [{{"name": "{0}Button",
+                              "components": {{"RectTransform": {{"anchoredPosition": [0, 50]}}}}}}]}})",
+          name, kind);
+    };
+    LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}) + "," + Unit("Enemy", "truck_enemy", {0, 0, 60}) +
+              "," + screen("WinScreen", "UIStateWin") + "," + screen("LostScreen", "UIStateLost"));
+    Begin();
+    Step();
+  }
+  bool IsUp(std::string_view screen) { return The<Corvane::SceneState>(screen).IsVisible(); }
+  float ButtonY(std::string_view button) { return The<RectTransform>(button).AnchoredPosition().y; }
+};
+
+TEST_F(ResultButtons, EachScreenComesUpOnItsOwnEndAndItsButtonRisesAfterAWait) {
+  struct Case {
+    const char* screen;
+    const char* other;
+    void (GameManager::*end)();
+  };
+  for (const Case& c : {Case{"WinScreen", "LostScreen", &GameManager::Win},
+                        Case{"LostScreen", "WinScreen", &GameManager::Lost}}) {
+    LoadWithScreens();
+    const std::string button = std::string(c.screen) + "Button";
+    const float place = ButtonY(button);
+    (State().*c.end)();
+    EXPECT_TRUE(IsUp(c.screen)) << c.screen;
+    EXPECT_FALSE(IsUp(c.other)) << c.screen;
+    Step();
+    EXPECT_NEAR(ButtonY(button), place - 200, 1e-3) << c.screen << ": waits below its place";
+    Run(1.4f);
+    EXPECT_NEAR(ButtonY(button), place - 200, 1e-3) << c.screen << ": still waiting";
+    Run(0.7f);
+    EXPECT_NEAR(ButtonY(button), place, 1e-3) << c.screen << ": risen in half a second";
+    DropWorld();
+  }
+}
+
+}  // namespace
+}  // namespace Tests
