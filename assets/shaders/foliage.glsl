@@ -4,7 +4,10 @@
 // AG_TintToggle is on, so a wood does not look copied and pasted. Leaves and blades (_Wind 1 and
 // 2) let the sun through by AG_TranslucencyIntensity: faces turned from the sun, and most of all
 // those seen against it, glow in their own colour, fading out AG_TranslucencyDistance units from
-// the camera. Included after the sun's uniforms.
+// the camera. The material shapes that light: _TransStrength scales it, _TransScattering narrows
+// the glow around the sun (a power), _TransAmbient lets some through whatever the angle, and
+// _TransShadow is how much of it a shadow takes away (0 none, 1 all). Included after the sun's
+// uniforms.
 
 uniform float _Wind;
 uniform float _Tint;
@@ -16,6 +19,10 @@ uniform sampler2D AG_TintNoiseTexture;
 uniform float AG_TranslucencyIntensity;
 uniform float AG_TranslucencyDistance;
 uniform vec3 u_cameraPos;
+uniform float _TransStrength;
+uniform float _TransScattering;
+uniform float _TransAmbient;
+uniform float _TransShadow;
 
 /// The height over which a tree's shade at its foot fades out, in the object's units.
 const float kShadedFoot = 2.0;
@@ -33,16 +40,21 @@ vec3 Foliage(vec3 color, vec3 world, float height) {
   return color;
 }
 
-/// The sunlight that comes through a leaf or blade at `world`, to add to its lit colour.
-vec3 Translucent(vec3 albedo, vec3 normal, vec3 world) {
-  if (_Wind < 0.5 || _Wind > 2.5 || AG_TranslucencyIntensity <= 0.0) return vec3(0.0);
+/// The sunlight that comes through a leaf or blade at `world`, lit by the sun by `sunlit` (0 in
+/// full shadow), to add to its lit colour.
+vec3 Translucent(vec3 albedo, vec3 normal, vec3 world, float sunlit) {
+  if (_Wind < 0.5 || _Wind > 2.5 || AG_TranslucencyIntensity <= 0.0 || _TransStrength <= 0.0) {
+    return vec3(0.0);
+  }
   float fade = clamp(1.0 - distance(world, u_cameraPos) / max(AG_TranslucencyDistance, 0.001),
                      0.0, 1.0);
   vec3 view = normalize(world - u_cameraPos);
-  float against = pow(max(dot(view, -u_sunDir), 0.0), 4.0);
+  float against = pow(max(dot(view, -u_sunDir), 0.0), max(_TransScattering, 0.5));
   float behind = max(dot(normal, u_sunDir), 0.0);
+  float through = max(_TransAmbient, 0.0) + 0.45 * behind + 0.6 * against;
+  float shadowed = mix(1.0, sunlit, clamp(_TransShadow, 0.0, 1.0));
   // Light that has passed through a leaf comes out greener and warmer than the leaf looks.
   vec3 glow = albedo * vec3(1.1, 1.25, 0.7);
-  return glow * u_sunColor * (0.45 * behind + 0.6 * against) * 0.5 *
+  return glow * u_sunColor * through * shadowed * 0.5 * _TransStrength *
          min(AG_TranslucencyIntensity, 2.0) * fade;
 }

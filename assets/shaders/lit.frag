@@ -48,9 +48,11 @@ void main() {
 
   float facing = max(dot(normal, -u_sunDir), 0.0);
   float shade = u_shadowStrength * u_receiveShadows;
-  float light = (shade > 0.0 ? 1.0 - shade * (1.0 - Sunlit()) : 1.0) * facing;
+  float sunlit = shade > 0.0 ? 1.0 - shade * (1.0 - Sunlit()) : 1.0;
+  float light = sunlit * facing;
   // Sky light from above, bounced ground light from below.
   vec3 ambient = mix(u_ground, u_sky, normal.y * 0.5 + 0.5);
-  vec3 color = albedo * (ambient + u_sunColor * light) + Translucent(albedo, normal, v_world);
+  vec3 color = albedo * (ambient + u_sunColor * light) +
+               Translucent(albedo, normal, v_world, sunlit);
   fragColor = vec4(color, u_blended > 0.5 ? base.a : 1.0);
 }

@@ -2,6 +2,7 @@
 #include "backends/gles/scene_renderer.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/material.h"
 #include "tests/backends/gl_context.h"
 #include "tests/support/world_test.h"
 
@@ -59,6 +60,28 @@ TEST_F(FoliageLight, LeavesSeenAgainstTheSunGlowAndPropsDoNot) {
   // Beyond the distance the glow has faded out.
   GetGraphics().SetGlobalFloat("AG_TranslucencyDistance", 5);
   EXPECT_NEAR(At(Draw(), crown).g, At(plain, crown).g, 0.01);
+}
+
+TEST_F(FoliageLight, TheMaterialShapesTheLightThatComesThrough) {
+  Load();
+  const Vec3 crown{0, 4.2f, -2};
+  const std::vector<std::uint8_t> plain = Draw();
+  GetGraphics().SetGlobalFloat("AG_TranslucencyIntensity", 1);
+  GetGraphics().SetGlobalFloat("AG_TranslucencyDistance", 200);
+  auto& leaves = *GetWorld().GetAssets().Load<Material>("materials/foliage.json");
+  const auto glowWith = [&](const char* value, float amount) {
+    const float before = leaves.GetFloat(value);
+    leaves.SetFloat(value, amount);
+    const float glow = At(Draw(), crown).g - At(plain, crown).g;
+    leaves.SetFloat(value, before);
+    return glow;
+  };
+  const float usual = At(Draw(), crown).g - At(plain, crown).g;
+  EXPECT_NEAR(glowWith("_TransStrength", 0), 0, 0.01) << "no strength, no light through";
+  EXPECT_GT(glowWith("_TransStrength", 2), usual + 0.03f);
+  EXPECT_GT(glowWith("_TransAmbient", 1), usual + 0.03f) << "light through whatever the angle";
+  // A wider glow around the sun reaches more of the crown than a tight one.
+  EXPECT_GT(glowWith("_TransScattering", 1), glowWith("_TransScattering", 16) + 0.01f);
 }
 
 }  // namespace

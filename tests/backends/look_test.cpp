@@ -1,6 +1,7 @@
 #include "backends/gles/scene_renderer.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/material.h"
 #include "tests/backends/gl_context.h"
 #include "tests/support/world_test.h"
 
@@ -129,6 +130,31 @@ TEST_F(Look, TreesSwayWithTheGlobalWindAndStandStillWithout) {
   const std::vector<std::uint8_t> first = Draw();
   Run(0.4f);
   EXPECT_GT(Differences(first, Draw()), 40) << "the crown has moved";
+}
+
+TEST_F(Look, LeavesShiverByTheirMaterialsLocalWindWhileTheWindIsOn) {
+  GetWorld().GetAssets().Provide("materials/test_meadow.json", R"({})");
+  GetWorld().GetAssets().Provide("materials/test_still.json",
+                                 R"({"floats": {"_Wind": 1, "_LocalWindSpeed": 1,
+                                     "_LocalWindScale": 0.5}})");
+  LoadWith(Thing("Pine", "meshes/tree_pine.json", "materials/test_still.json", {0, 0, 0}, 0, 2));
+  Graphics& graphics = GetGraphics();
+  // The global wind is on but blows with no strength: only the material's own flutter can move.
+  graphics.SetGlobalFloat("AGW_WindToggle", 1);
+  const std::vector<std::uint8_t> still = Draw();
+  Run(0.3f);
+  EXPECT_EQ(Differences(still, Draw()), 0) << "no local intensity";
+
+  auto& material = *GetWorld().GetAssets().Load<Material>("materials/test_still.json");
+  material.SetFloat("_LocalWindIntensity", 1);
+  const std::vector<std::uint8_t> first = Draw();
+  Run(0.3f);
+  EXPECT_GT(Differences(first, Draw()), 40) << "the crown shivers";
+
+  graphics.SetGlobalFloat("AGW_WindToggle", 0);
+  const std::vector<std::uint8_t> calm = Draw();
+  Run(0.3f);
+  EXPECT_EQ(Differences(calm, Draw()), 0) << "with the wind off, nothing flutters";
 }
 
 TEST_F(Look, TreesDarkenAtTheFootAndTakeTheNoiseTint) {
