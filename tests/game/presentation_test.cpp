@@ -109,10 +109,38 @@ TEST_F(Presentation, ALossShowsASadFaceAndNoStars) {
   EXPECT_FALSE(Named("Stars").IsActiveSelf());
 }
 
-TEST_F(Presentation, TheBeginScreenShowsTheSavedLevel) {
+TEST_F(Presentation, LaterLevelsEndOnThePraiseAndOneBigButtonThatRisesIn) {
+  struct Case {
+    bool win;
+    const char* state;
+    const char* button;
+  };
+  for (const Case& c : {Case{true, "WinButtonState", "WinButtonState/WinButtonScreen/Next"},
+                        Case{false, "LostButtonState", "LostButtonState/LostButtonScreen/Retry"}}) {
+    Load("level_11");
+    EXPECT_NE(ErrorFrom([&] { Named("WinState"); }), "") << "no panel on this level";
+    Down(PixelOf({0, 0, 0}));
+    Step();
+    Up(PixelOf({0, 0, 0}));
+    Step(2);
+    const auto& losers = c.win ? Registry().ListAgentEnemy : Registry().ListAgentPL;
+    for (const Handle<Agent>& unit : std::vector(losers)) unit->MinusHealth(1e4f);
+    Step();
+    EXPECT_TRUE(The<SceneState>(c.state).IsVisible()) << c.state;
+    EXPECT_TRUE(The<SceneState>("SmileState").IsVisible()) << c.state;
+    auto& button = Named(c.button).Require<RectTransform>();
+    const float placed = 230;
+    EXPECT_LT(button.AnchoredPosition().y, placed - 150) << c.state << ": it starts low";
+    Run(2.2f);
+    EXPECT_NEAR(button.AnchoredPosition().y, placed, 1) << c.state << ": and rises to its place";
+    DropWorld();
+  }
+}
+
+TEST_F(Presentation, TheLevelShowsTheSavedLevelAndTheBeginScreenGoesAtTheFirstTouch) {
   Load("level_01");
   Step();
-  EXPECT_EQ(TextOf(Named("BeginScreen/LevelPill/Level")), "1 Level");
+  EXPECT_EQ(TextOf(Named("HudTop/LevelPill/Level")), "1 Level");
   EXPECT_TRUE(The<SceneState>("BeginState").IsVisible());
   Down(PixelOf({0, 0, 0}));
   Step();
@@ -142,7 +170,7 @@ TEST_F(Presentation, TheWholeFieldWidthStaysInViewOnNarrowScreens) {
     Vec2i screen;
     float fieldOfView;  // 0: wider than authored.
   };
-  for (const Case& c : {Case{{540, 960}, 40}, Case{{450, 1050}, 0}, Case{{960, 540}, 40}}) {
+  for (const Case& c : {Case{{540, 960}, 46}, Case{{450, 1050}, 0}, Case{{960, 540}, 46}}) {
     options.screenSize = c.screen;
     Load("level_01");
     Step();
