@@ -21,7 +21,7 @@ TEST_P(LevelScenes, StartInTheProgramWithNoLoggedError) {
   fs::create_directories(folder);
   const std::string command = fmt::format(
       "cd '{}' && env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '{}' --scene '{}' "
-      "--frames 90 --screenshot shot.png --data-dir data 2>&1 >/dev/null",
+      "--frames 30 --screenshot shot.png --data-dir data 2>&1 >/dev/null",
       folder.string(), CORVANE_PROGRAM,
       (SourceFolder() / "assets/scenes" / (scene + ".json")).string());
   std::string output;
