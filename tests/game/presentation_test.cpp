@@ -170,7 +170,7 @@ TEST_F(Presentation, TheWholeFieldWidthStaysInViewOnNarrowScreens) {
     Vec2i screen;
     float fieldOfView;  // 0: wider than authored.
   };
-  for (const Case& c : {Case{{540, 960}, 46}, Case{{450, 1050}, 0}, Case{{960, 540}, 46}}) {
+  for (const Case& c : {Case{{540, 960}, 40}, Case{{450, 1050}, 0}, Case{{960, 540}, 40}}) {
     options.screenSize = c.screen;
     Load("level_01");
     Step();
