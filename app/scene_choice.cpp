@@ -22,7 +22,7 @@ fs::path Below(const fs::path& file, const fs::path& folder) {
   std::error_code error;
   const fs::path base = fs::weakly_canonical(folder, error);
   if (error) return {};
-  const fs::path relative = file.lexically_relative(base);
+  fs::path relative = file.lexically_relative(base);
   if (relative.empty() || *relative.begin() == "..") return {};
   return relative;
 }

@@ -11,8 +11,8 @@ void RequireMaterial(const std::shared_ptr<Material>& material) {
 
 }  // namespace
 
-Tween TweenColor(Component& owner, std::shared_ptr<Material> material, const Color& end,
-                 float duration, std::string name) {
+Tween TweenColor(Component& owner, const std::shared_ptr<Material>& material, const Color& end,
+                 float duration, const std::string& name) {
   RequireMaterial(material);
   const Material* target = material.get();
   return TweenProperty(
@@ -20,7 +20,8 @@ Tween TweenColor(Component& owner, std::shared_ptr<Material> material, const Col
       [material, name](const Color& color) { material->SetColor(name, color); }, end, duration);
 }
 
-Tween TweenAlpha(Component& owner, std::shared_ptr<Material> material, float end, float duration) {
+Tween TweenAlpha(Component& owner, const std::shared_ptr<Material>& material, float end,
+                 float duration) {
   RequireMaterial(material);
   const Material* target = material.get();
   return TweenProperty(
@@ -29,8 +30,8 @@ Tween TweenAlpha(Component& owner, std::shared_ptr<Material> material, float end
       duration);
 }
 
-Tween TweenFloat(Component& owner, std::shared_ptr<Material> material, std::string name, float end,
-                 float duration) {
+Tween TweenFloat(Component& owner, const std::shared_ptr<Material>& material,
+                 const std::string& name, float end, float duration) {
   RequireMaterial(material);
   const Material* target = material.get();
   return TweenProperty(

@@ -13,11 +13,12 @@
 namespace Engine {
 
 /// Of a colour, the main colour "_Color" unless another is named.
-Tween TweenColor(Component& owner, std::shared_ptr<Material> material, const Color& end,
-                 float duration, std::string name = std::string(Material::kColor));
+Tween TweenColor(Component& owner, const std::shared_ptr<Material>& material, const Color& end,
+                 float duration, const std::string& name = std::string(Material::kColor));
 /// Of the main colour's opacity alone.
-Tween TweenAlpha(Component& owner, std::shared_ptr<Material> material, float end, float duration);
-Tween TweenFloat(Component& owner, std::shared_ptr<Material> material, std::string name, float end,
+Tween TweenAlpha(Component& owner, const std::shared_ptr<Material>& material, float end,
                  float duration);
+Tween TweenFloat(Component& owner, const std::shared_ptr<Material>& material,
+                 const std::string& name, float end, float duration);
 
 }  // namespace Engine

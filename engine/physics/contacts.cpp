@@ -53,6 +53,8 @@ const Body* BodyOf(const btCollisionObject& object) {
 
 std::uint64_t SerialOf(const btCollisionObject& object) {
   const Body* body = BodyOf(object);
+  // Every object the world adds carries its body or its part.
+  // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
   return body != nullptr ? body->serial : static_cast<const Part*>(object.getUserPointer())->serial;
 }
 

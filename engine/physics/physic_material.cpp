@@ -16,7 +16,8 @@ void PhysicMaterial::DeclareFields(Fields& fields) {
 
 void PhysicMaterial::Validate() const {
   if (!(friction >= 0)) throw Error("\"friction\" must not be negative, found {}", friction);
-  if (!(bounciness >= 0 && bounciness <= 1)) {
+  // Written so that NaN fails too.
+  if (!(bounciness >= 0 && bounciness <= 1)) {  // NOLINT(readability-simplify-boolean-expr)
     throw Error("\"bounciness\" must lie in 0..1, found {}", bounciness);
   }
 }

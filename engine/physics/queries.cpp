@@ -179,7 +179,7 @@ std::vector<RaycastHit> Sorted(std::vector<Found>& found) {
   });
   std::vector<RaycastHit> hits;
   hits.reserve(found.size());
-  for (Found& entry : found) hits.push_back(std::move(entry.hit));
+  for (const Found& entry : found) hits.push_back(entry.hit);
   return hits;
 }
 
@@ -208,7 +208,7 @@ std::vector<RaycastHit> Sweep(btDiscreteDynamicsWorld& dynamics, btConvexShape& 
     for (Found& entry : swept) {
       const bool isKnown = std::any_of(
           found.begin(), found.end(), [&](const Found& other) { return other.part == entry.part; });
-      if (!isKnown) found.push_back(std::move(entry));
+      if (!isKnown) found.push_back(entry);
     }
   }
   return Sorted(found);
@@ -222,9 +222,9 @@ std::vector<Handle<Collider>> Colliders(std::vector<Found>& found) {
   return colliders;
 }
 
-std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
+std::optional<RaycastHit> First(const std::vector<RaycastHit>& hits) {
   if (hits.empty()) return std::nullopt;
-  return std::move(hits.front());
+  return hits.front();
 }
 
 }  // namespace

@@ -52,13 +52,16 @@ class UiPicture : public WorldTest {
   void Draw(Backends::UiRenderer& renderer) {
     window_->Clear(0, 0, 0);
     GetWorld().Draw([&] { renderer.Render(kPixels); });
-    pixels_.assign(static_cast<std::size_t>(kPixels.x * kPixels.y * 4), 0);
+    pixels_.assign(static_cast<std::size_t>(kPixels.x) * static_cast<std::size_t>(kPixels.y) * 4,
+                   0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, kPixels.x, kPixels.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
   }
 
   Rgb At(int x, int y) const {
-    const std::size_t i = static_cast<std::size_t>((y * kPixels.x + x) * 4);
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(kPixels.x) +
+                           static_cast<std::size_t>(x)) *
+                          4;
     return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
   }
 

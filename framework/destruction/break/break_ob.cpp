@@ -71,7 +71,7 @@ void AbstractBreakOb::OnSpawned(const ParamBreakObFactory& record, MemoryPool& f
 void AbstractBreakOb::OnDespawned() { ClearPool(); }
 
 void AbstractBreakOb::ShowOnScane() {
-  GetObject().SetPosition(paramBreakObFactory->posOldOb);
+  GetObject().SetPosition(paramBreakObFactory.value().posOldOb);
   _rigidbody->SetKinematic(false);
 }
 
@@ -86,7 +86,7 @@ void AbstractBreakOb::LazyStart() {
 }
 
 void AbstractBreakOb::LazyFinish_ShowOnScane() {
-  GetObject().SetPosition(paramBreakObFactory->posOldOb);
+  GetObject().SetPosition(paramBreakObFactory.value().posOldOb);
   _rigidbody->SetKinematic(false);
 }
 

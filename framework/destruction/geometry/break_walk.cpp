@@ -85,7 +85,7 @@ std::vector<BoxKey> SlabOrder(int countPowerBox) {
 }
 
 BreakWalk::BreakWalk(SourceMesh mesh, const BreakPlan& plan, Search search)
-    : mesh_(std::move(mesh)), plan_(plan), search_(search) {
+    : mesh_(std::move(mesh)), plan_(plan) {
   mesh_.Check();
   if (!(plan.length > 0) || !std::isfinite(plan.length)) {
     throw Engine::Error("a break's box length must be positive, not {}", plan.length);

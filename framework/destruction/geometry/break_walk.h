@@ -75,7 +75,6 @@ class BreakWalk {
  private:
   SourceMesh mesh_;
   BreakPlan plan_;
-  Search search_;
   std::vector<BreakBox> boxes_;
   std::unique_ptr<VertexBoxes> sorted_;
   /// Every triangle, for the stand mesh's fast build.

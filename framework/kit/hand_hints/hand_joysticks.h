@@ -23,6 +23,7 @@ class HandJoystickBase : public AbstractBehaviour, public IOnTouchBegin, public 
   void HandleFirstFrame() override;
   void HandleEnabled() override;
 
+  using IOnTouchBegin::Do;
   void Do(On<IOnTouchEnd>, Vec2 posPixel) override;
 
   bool IsShow() const { return isShow; }
@@ -50,6 +51,7 @@ class HandJoystick final : public HandJoystickBase, public IOnTouchJoystick {
   static constexpr float kRadius = 75;
 
   void HandleEnabled() override;
+  using HandJoystickBase::Do;
   void Do(On<IOnTouchBegin>, Vec2 posPixel, bool isUI) override;
   void Do(On<IOnTouchJoystick>, Vec2 offsetJoystick) override;
 };

@@ -160,7 +160,7 @@ void DataMainManager::SetDataMain(DataMainPeremen dataMainPeremen,
 
   DataMainValue stored = Clamped(*row, std::move(*value));
   const std::int16_t code = CheckCodeOf(*row, stored);
-  const DataMainValue old = *GetDataMain(dataMainPeremen);
+  const DataMainValue old = GetDataMain(dataMainPeremen).value();
   BD.Put(dataMainPeremen, ST{stored, code});
   OnChangeDataMain.Raise(dataMainPeremen, old, stored);
   if (isSave) Save();

@@ -44,7 +44,8 @@ class TouchManager : public AbstractService<ITouchManager>, public ITouchManager
   static constexpr float joystickHeight2_coefficient = 0.086f;
   static constexpr float click_coefficient = 0.01f;
 
-  float coefficient__OnePixel = 0;  ///< Screen heights per pixel.
+  /// Screen heights per pixel.
+  float coefficient__OnePixel = 0;  // NOLINT(bugprone-reserved-identifier)
   float joystickWidth_pixel = 0;    ///< Radius of the joystick, in pixels.
   float joystick2_pixel = 0;        ///< Radius of the floating joystick, in pixels.
   float click_pixel = 0;            ///< How far a click may end from its start, in pixels.
