@@ -165,8 +165,12 @@ std::vector<Vec3> ScriptedPlayer::RouteFor(const Agent& vehicle, bool useGates) 
     const float reach =
         vehicle.tableArm().MaxDisAttak * (vehicle.typeArm == TypeArm::Car ? 0.5f : 0.8f);
     const float d = Flat(from, target);
-    if (d <= reach) return {};
-    corners.push_back(Clamped(target + (from - target) * (reach / d)));
+    if (d <= reach && CanHit(vehicle, *quarry)) return {};
+    Vec3 stand = Clamped(target + (from - target) * (std::min(reach, d) / d));
+    // Behind cover the shots stop: then in to half the range, around it.
+    if (!CanHit(vehicle, *quarry, stand))
+      stand = Clamped(target + (from - target) * (reach / 2 / d));
+    corners.push_back(stand);
   }
   return Path(std::move(corners), wanted);
 }
@@ -216,6 +220,24 @@ std::vector<Vec3> ScriptedPlayer::Path(std::vector<Vec3> corners, const ZonaOne*
   return route;
 }
 
+bool ScriptedPlayer::CanHit(const Agent& vehicle, const Agent& foe) const {
+  return CanHit(vehicle, foe, vehicle.Get_posCenter_Bottom());
+}
+
+bool ScriptedPlayer::CanHit(const Agent& vehicle, const Agent& foe, Vec3 from) const {
+  if (vehicle.typeArm == TypeArm::Art) return true;  // Its shells arc over cover.
+  const Vec3 to = foe.Get_posCenter_Bottom();
+  for (const Engine::Handle<Engine::Collider>& collider : world_.FindAll<Engine::Collider>()) {
+    if (!collider || collider->IsTrigger() || collider->AttachedRigidbody() != nullptr) continue;
+    const Engine::Bounds b = collider->WorldBounds();
+    const Vec3 size = b.Size();
+    if (size.x > kLargestObstacle || size.z > kLargestObstacle || b.min.y > 3) continue;
+    const Vec3 centre = b.Center();
+    if (Crosses(from, to, {{centre.x, 0, centre.z}, {size.x / 2, size.z / 2}})) return false;
+  }
+  return true;
+}
+
 std::vector<ScriptedPlayer::Box> ScriptedPlayer::Obstacles(const ZonaOne* wanted) const {
   std::vector<Box> boxes;
   for (const Engine::Handle<Engine::Collider>& collider : world_.FindAll<Engine::Collider>()) {
@@ -235,14 +257,25 @@ std::vector<ScriptedPlayer::Box> ScriptedPlayer::Obstacles(const ZonaOne* wanted
 void ScriptedPlayer::Draw(const Agent& vehicle, const std::vector<Vec3>& route) {
   Engine::Input& input = world_.Get<Engine::Input>();
   const Vec3 from = vehicle.Get_posCenter_Bottom();
+  std::vector<Point> stroke{{Now(), from.x, from.z}};
   input.PointerDown(Engine::Pointer::Mouse(), PixelOf(from));
   step_();
   for (const Vec3& point : route) {
+    // A point on the line through the two before it says nothing that they do not.
+    if (stroke.size() >= 2) {
+      const Point& a = stroke[stroke.size() - 2];
+      const Point& b = stroke.back();
+      const float cross = (b.x - a.x) * (point.z - b.z) - (b.z - a.z) * (point.x - b.x);
+      const float along = (b.x - a.x) * (point.x - b.x) + (b.z - a.z) * (point.z - b.z);
+      if (std::abs(cross) < 1e-3f && along > 0) stroke.pop_back();
+    }
+    stroke.push_back({Now(), point.x, point.z});
     input.PointerMove(Engine::Pointer::Mouse(), PixelOf(point));
     step_();
   }
   input.PointerUp(Engine::Pointer::Mouse(), PixelOf(route.empty() ? from : route.back()));
   step_();
+  strokes_.push_back(std::move(stroke));
 }
 
 void ScriptedPlayer::Begin() {
@@ -257,6 +290,7 @@ void ScriptedPlayer::Begin() {
   if (State() == StateGame::BeginSkrin) {
     // Nothing to send: a tap on open ground still starts the level.
     Engine::Input& input = world_.Get<Engine::Input>();
+    strokes_.push_back({{Now(), 0, 0}});
     input.PointerDown(Engine::Pointer::Mouse(), PixelOf(Engine::kZero));
     step_();
     input.PointerUp(Engine::Pointer::Mouse(), PixelOf(Engine::kZero));
@@ -294,7 +328,8 @@ void ScriptedPlayer::SendIdle() {
     Engine::Handle<Agent> found;
     const float range = vehicle->tableArm().MaxDisAttak;
     if (!stuck &&
-        registry.Get_AGENTClose_bool(vehicle->Get_posCenter_midle(), found, false, range * range))
+        registry.Get_AGENTClose_bool(vehicle->Get_posCenter_midle(), found, false, range * range) &&
+        CanHit(*vehicle, *found))
       continue;
     const std::vector<Vec3> route = RouteFor(*vehicle, true);
     if (!route.empty()) Draw(*vehicle, route);
@@ -314,7 +349,8 @@ StateGame ScriptedPlayer::Play(float seconds) {
     float health = 0;
     for (const Engine::Handle<Agent>& foe : world_.Find<AgentMM>()->ListAgentEnemy)
       if (foe) health += foe->health;
-    if (health != lastHealth) lastHealth = health, damagedAt = Now();
+    // Gathering is no stall: the wait for damage begins with the attack.
+    if (health != lastHealth || rallying_) lastHealth = health, damagedAt = Now();
     const float sinceLook = static_cast<float>(Now() - lookedAt);
     const float sinceDamage = static_cast<float>(Now() - damagedAt);
     if (sinceLook >= kLookEvery) {
@@ -330,7 +366,14 @@ StateGame ScriptedPlayer::Play(float seconds) {
         Engine::Handle<Agent> foe;
         world_.Find<AgentMM>()->Get_AGENTClose(vehicle->Get_posCenter_Bottom(), foe, false,
                                                std::numeric_limits<float>::max());
-        if (foe) Draw(*vehicle, {Clamped(foe->Get_posCenter_Bottom())});
+        if (!foe) continue;
+        // Within half the range, whatever is in the way of the shots from farther off.
+        const Vec3 from = vehicle->Get_posCenter_Bottom();
+        const Vec3 target = foe->Get_posCenter_Bottom();
+        const float reach = vehicle->tableArm().MaxDisAttak * 0.5f;
+        const float d = Flat(from, target);
+        if (d > reach)
+          Draw(*vehicle, Path({from, Clamped(target + (from - target) * (reach / d))}, nullptr));
       }
     }
   }

@@ -36,6 +36,16 @@ class ScriptedPlayer {
     Engine::Vec2 half;
   };
 
+  /// A point of a touch: the world's unscaled time, seconds, and the ground point under it.
+  struct Point {
+    double t = 0;
+    float x = 0;
+    float z = 0;
+  };
+  /// Every touch made so far, each from its press to its release; the finger moves evenly between
+  /// the points, a frame at a time.
+  const std::vector<std::vector<Point>>& Strokes() const { return strokes_; }
+
   /// The route a vehicle is given toward its quarry, from its ground point, in ground points.
   std::vector<Engine::Vec3> RouteFor(const Battle::Agent& vehicle, bool useGates);
 
@@ -52,6 +62,10 @@ class ScriptedPlayer {
   /// Evenly spaced route points along the corners, around what stands in the way.
   std::vector<Engine::Vec3> Path(std::vector<Engine::Vec3> corners,
                                  const Battle::ZonaOne* wanted) const;
+  /// Whether the vehicle's shots reach the enemy from where it is, or from `from`: cover stops
+  /// all but artillery.
+  bool CanHit(const Battle::Agent& vehicle, const Battle::Agent& foe) const;
+  bool CanHit(const Battle::Agent& vehicle, const Battle::Agent& foe, Engine::Vec3 from) const;
   /// What stands in the way: fixed solid things and the open gates but `wanted`.
   std::vector<Box> Obstacles(const Battle::ZonaOne* wanted) const;
   Engine::Vec2 PixelOf(Engine::Vec3 ground) const;
@@ -70,6 +84,7 @@ class ScriptedPlayer {
   /// The force is still gathering past the gates, until then at the latest.
   bool rallying_ = false;
   double rallyEnds_ = 0;
+  std::vector<std::vector<Point>> strokes_;
   /// Gates that some vehicle is already on its way to.
   std::vector<const void*> claimed_;
 };
