@@ -45,12 +45,14 @@ std::shared_ptr<Engine::Mesh> MeshOf(const SourceMesh& source) {
 
 class BreakService : public WorldTest {
  protected:
-  void Load(const std::string& service, const std::string& wall) {
+  void Load(const std::string& service, const std::string& wall,
+            const std::string& fragment = "BreakOb_std") {
     LoadObjects(R"([
       {"name": "Services", "components": {")" +
                 service + R"(": {}}},
       {"name": "FragmentPool", "components": {"BreakObFactory": {"poolSize": 2, "sablon": "@Fragment"}}},
-      {"name": "Fragment", "active": false, "components": {"BreakOb_std": {}}, "children": [
+      {"name": "Fragment", "active": false, "components": {")" +
+                fragment + R"(": {}}, "children": [
         {"name": "Body", "components": {"Rigidbody": {"isKinematic": true}, "MeshCollider": {},
           "MeshFilter": {}, "MeshRenderer": {}}}]},
       )" + wall +
@@ -112,6 +114,28 @@ TEST_F(BreakService, APointBreakFormsAroundTheBlastOfATurnedObjectAndLeavesTheRe
   EXPECT_EQ(wall.Require<BreakObTarget>().typeBackWallStand, TypeBackWall::not_);
   Step();
   EXPECT_TRUE(Named("Wall").Get<BreakObTarget>() != nullptr) << "kept: isNeedDelOb is false";
+}
+
+TEST_F(BreakService, APushedFragmentFliesTowardWorldZWhenShownAtOnceAndOnlyFallsAfterALazyBreak) {
+  // The wall is turned a quarter about y: the push is along the world's axes, not the piece's.
+  Load("BreakObManager", kWall, "BreakOb_goZ");
+  Object& wall = Wall(WallMesh({4, 2, 0.5f}, 16));
+  Service().BreakObject(wall, wall.WorldPose().TransformPoint(Vec3(1.5f, 0, 0.25f)));
+  ASSERT_EQ(Lent().size(), 1u);
+  const Vec3 pushed = Lent()[0]->MeshObject().Require<Engine::Rigidbody>().Velocity();
+  EXPECT_GT(pushed.z, 10 * std::abs(pushed.x)) << pushed.x << " " << pushed.z;
+  EXPECT_NEAR(pushed.z / pushed.y, 10, 0.01f);
+
+  Object& other = Named("Wall");
+  other.SetPosition(Vec3(0, 50, 0));
+  const auto handle = Service().BreakObject_LazyStart(other, other.Position());
+  ASSERT_TRUE(handle);
+  Step(2);
+  Service().BreakObject_LazyFinish(handle);
+  ASSERT_FALSE(handle->ListBreakOb.empty());
+  for (const auto& fragment : handle->ListBreakOb) {
+    EXPECT_EQ(fragment->MeshObject().Require<Engine::Rigidbody>().Velocity(), Vec3(0));
+  }
 }
 
 TEST_F(BreakService, ABlastOutOfReachMakesNothingAndDestroysOnlyWhenAsked) {

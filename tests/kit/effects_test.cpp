@@ -1,4 +1,6 @@
 // Pooled effects by kind, and the element service's keyed pool.
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "framework/kit/effects/effect_manager.h"
 #include "framework/kit/elements/element_manager.h"
@@ -155,6 +157,47 @@ TEST_F(Elements, AnEleventhCopyIsMadeAndEveryReturnIsKeptOnce) {
 
   EXPECT_NE(ErrorFrom([&] { Manager().Get_element(TypeElement::not_, kZero); }).find("not"),
             std::string::npos);
+}
+
+class ElementKinds : public WorldTest {};
+
+TEST_F(ElementKinds, APaintedElementTakesItsCallersMaterialAndAPlainOneComesAndGoes) {
+  LoadObjects(R"([
+    {"name": "Kinds", "components": {"ElementManager": {}}, "children": [
+      {"name": "Painted", "components": {"MeshFilter": {}, "MeshRenderer": {
+        "materials": ["materials/sample_red.json"]}, "MaterialElement": {"count": 2}}},
+      {"name": "Plain", "components": {
+        "OneElement": {"typeElement": "CasinoItemBuyCanvas", "count": 1}}}]}
+  ])");
+  auto& manager = The<ElementManager>("Kinds");
+  auto& painted =
+      dynamic_cast<MaterialElement&>(manager.Get_element(TypeElement::not_, Vec3(1, 0, 0)));
+  auto& renderer = painted.GetObject().Require<Engine::MeshRenderer>();
+  const auto red = renderer.SharedMaterial();
+  const auto blue = std::make_shared<Engine::Material>();
+  painted.Set_Material(blue);
+  EXPECT_EQ(renderer.SharedMaterial(), blue);
+  EXPECT_EQ(Named("Kinds/Painted").Require<Engine::MeshRenderer>().SharedMaterial(), red)
+      << "the template keeps its own";
+
+  AbstractElement& plain = manager.Get_element(TypeElement::CasinoItemBuyCanvas, kZero);
+  EXPECT_NE(dynamic_cast<OneElement*>(&plain), nullptr);
+  EXPECT_TRUE(plain.GetObject().IsActive());
+  plain.DoHide();
+  EXPECT_FALSE(plain.GetObject().IsActive());
+  EXPECT_EQ(manager.FreeCount(TypeElement::CasinoItemBuyCanvas), 1);
+  EXPECT_EQ(manager.FreeCount(TypeElement::not_), 1);
+}
+
+TEST_F(ElementKinds, TwoTemplatesOfOneKindAreReportedByName) {
+  LoadObjects(R"([{"name": "Kinds", "components": {"ElementManager": {}}, "children": [
+    {"name": "First", "components": {"OneElement": {}}},
+    {"name": "Second", "components": {"OneElement": {}}}]}])");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"First\" and \"Second\" are both templates of the element \"not\""),
+            std::string::npos)
+      << errors[0];
 }
 
 }  // namespace

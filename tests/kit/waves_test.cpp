@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/mesh_renderer.h"
 #include "framework/kit/waves/cen_wave.h"
@@ -42,7 +43,7 @@ class Waves : public WorldTest {
   }
 };
 
-TEST_F(Waves, BothPlanesHave129VerticesAnd208UpwardTrianglesBeforeAndAfterMoves) {
+TEST_F(Waves, BothPlanesHave129VerticesAnd208UpwardTrianglesDrawnInFirstUseOrderAfterMoves) {
   EXPECT_FLOAT_EQ(Named("SandBG").Position().y, -3);
   for (const auto& [name, mesh] :
        {std::pair{"sand", Sand().GetMesh()}, std::pair{"sea", Sea().GetMesh()}}) {
@@ -54,6 +55,14 @@ TEST_F(Waves, BothPlanesHave129VerticesAnd208UpwardTrianglesBeforeAndAfterMoves)
       EXPECT_EQ(mesh->VertexCount(), 129);
       ASSERT_EQ(mesh->Triangles().size(), 208u * 3);
       for (const Vec3& normal : mesh->Normals()) EXPECT_GT(normal.y, 0);
+      // The drawn mesh meets its vertices in order, however the moves reused the slots.
+      int next = 0;
+      std::vector<bool> met(mesh->VertexCount(), false);
+      for (const int index : mesh->Triangles()) {
+        if (met.at(index)) continue;
+        met[index] = true;
+        ASSERT_EQ(index, next++) << x;
+      }
     }
   }
 }

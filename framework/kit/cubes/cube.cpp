@@ -81,6 +81,8 @@ void Cube::GoForward() {
 
 void Cube::Do(On<IOnUpdate>, float /*timeDelta*/) {
   if (!NearlyEqual(_rigidbody->Velocity(), kZero)) return;
+  // Let go before reporting: a listener to the far stop that throws the cube again subscribes it
+  // anew, and letting go afterwards would leave that throw deaf to its own stop.
   Unobserve(handle);
   cubeManager->CubeStop(*this);
 }

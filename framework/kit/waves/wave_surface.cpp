@@ -156,6 +156,9 @@ void WaveSurface::Upload(Engine::Mesh& mesh) const {
   mesh.SetTriangles(triangles_);
   mesh.RecalculateNormals();
   mesh.RecalculateBounds();
+  // Reused slots leave the index list jumping about the vertex list; the drawn copy is renumbered
+  // so that it reads forward, while the slots here keep their numbers.
+  mesh.Optimize();
 }
 
 Vec2 FindNearestPointOnLine(Vec2 origin, Vec2 end, Vec2 point) {
