@@ -66,6 +66,51 @@ int OpenEdges(const SplitMeshInfo& info) {
   return open;
 }
 
+TEST(MeshCutter, CutTrianglesTurnToTheirKeptCornersAndASharedEdgeIsListedOnce) {
+  struct Case {
+    std::vector<int> dic;
+    std::vector<int> one;
+    std::vector<int> two;
+    std::vector<SplitEdge> edges;
+  };
+  const std::vector<int> triangle = {0, 1, 2};
+  for (const Case& c : {Case{{0, -1, -1}, {0, 1, 2}, {}, {{0, 1}, {0, 2}}},
+                        Case{{-1, 0, -1}, {1, 2, 0}, {}, {{1, 0}, {1, 2}}},
+                        Case{{-1, -1, 0}, {2, 0, 1}, {}, {{2, 0}, {2, 1}}},
+                        Case{{0, 1, -1}, {}, {0, 1, 2}, {{0, 2}, {1, 2}}},
+                        Case{{0, -1, 1}, {}, {2, 0, 1}, {{0, 1}, {2, 1}}},
+                        Case{{-1, 0, 1}, {}, {1, 2, 0}, {{1, 0}, {2, 0}}},
+                        Case{{0, 1, 2}, {}, {}, {}}, Case{{-1, -1, -1}, {}, {}, {}}}) {
+    SplitEdges edges;
+    std::vector<int> one = {7};
+    std::vector<int> two = {7};
+    Fun_Triangles::Get_GraniSplit(triangle, c.dic, edges, one, two);
+    EXPECT_EQ(one, c.one) << c.dic[0] << c.dic[1] << c.dic[2];
+    EXPECT_EQ(two, c.two) << c.dic[0] << c.dic[1] << c.dic[2];
+    EXPECT_EQ(edges.List(), c.edges) << c.dic[0] << c.dic[1] << c.dic[2];
+  }
+  SplitEdges edges;
+  std::vector<int> one;
+  std::vector<int> two;
+  Fun_Triangles::Get_GraniSplit({0, 1, 2, 0, 2, 3}, {0, -1, -1, -1}, edges, one, two);
+  EXPECT_EQ(edges.List(), (std::vector<SplitEdge>{{0, 1}, {0, 2}, {0, 3}}));
+
+  // Strictly inside the box, numbered in old order, with the texture coordinates to match.
+  std::vector<int> oldN = {9};
+  std::vector<Vec3> kept;
+  std::vector<int> dic;
+  Fun_Vertices::Get_VerticesOldNew({{2, 0, 0}, {1, 0, 0}, {0.5f, 0, 0}, {0, 0, 0}}, Vec3(0, -1, -1),
+                                   Vec3(2, 1, 1), oldN, kept, dic);
+  EXPECT_EQ(oldN, (std::vector<int>{1, 2}));
+  EXPECT_EQ(dic, (std::vector<int>{-1, 0, 1, -1}));
+  std::vector<Vec2> uv;
+  Fun_UV::Get_newUV({{0, 0}, {1, 1}, {2, 2}, {3, 3}}, dic, uv);
+  EXPECT_EQ(uv, (std::vector<Vec2>{{1, 1}, {2, 2}}));
+  std::vector<int> whole = {5};
+  Fun_Triangles::Get_Triangles_3points({3, 2, 1, 0, 1, 2}, {-1, 0, 1, 2}, whole);
+  EXPECT_EQ(whole, (std::vector<int>{2, 1, 0})) << "renumbered, in its winding; one dropped corner";
+}
+
 TEST(MeshCutter, CutsAndCapsTheWorkedTriangle) {
   SourceMesh source;
   source.vertices = {{0, 1, 0}, {0, -1, 0}, {1, -1, 0}};

@@ -23,6 +23,12 @@ void CutVertices::Add(const SplitEdge& edge, int vertex) {
   if (index_.try_emplace(Key(edge), vertex).second) entries_.push_back({edge, vertex});
 }
 
+void SplitEdges::Add(const SplitEdge& edge) {
+  if (Contains(edge)) return;
+  index_.Add(edge, 0);
+  list_.push_back(edge);
+}
+
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -48,17 +54,12 @@ struct KeptVertices {
   std::vector<Vec2> uv;
 };
 
-KeptVertices Get_VerticesOldNew(const SplitMeshInfo& info, const Vec3& min, const Vec3& max) {
+KeptVertices Keep(const SplitMeshInfo& info, const Vec3& min, const Vec3& max) {
   KeptVertices kept;
-  kept.oldToNew.assign(info.vertices.size(), -1);
-  for (std::size_t i = 0; i < info.vertices.size(); ++i) {
-    const Vec3& v = info.vertices[i];
-    if (min.x < v.x && v.x < max.x && min.y < v.y && v.y < max.y && min.z < v.z && v.z < max.z) {
-      kept.oldToNew[i] = static_cast<int>(kept.vertices.size());
-      kept.vertices.push_back(v);
-      kept.uv.push_back(info.uv[i]);
-    }
-  }
+  std::vector<int> oldIndices;
+  Fun_Vertices::Get_VerticesOldNew(info.vertices, min, max, oldIndices, kept.vertices,
+                                   kept.oldToNew);
+  Fun_UV::Get_newUV(info.uv, kept.oldToNew, kept.uv);
   return kept;
 }
 
@@ -67,19 +68,6 @@ std::vector<int> SubMeshTriples(const SplitMeshInfo& info, int subMesh) {
   const Engine::SubMesh& range = info.subMesh[subMesh];
   return {info.triangles.begin() + range.indexStart,
           info.triangles.begin() + range.indexStart + range.indexCount};
-}
-
-/// The triangles whose three corners are kept, renumbered.
-std::vector<int> Get_Triangles_3points(const std::vector<int>& triples,
-                                       const std::vector<int>& oldToNew) {
-  std::vector<int> kept;
-  for (std::size_t t = 0; t + 2 < triples.size(); t += 3) {
-    const int a = oldToNew[triples[t]];
-    const int b = oldToNew[triples[t + 1]];
-    const int c = oldToNew[triples[t + 2]];
-    if (a >= 0 && b >= 0 && c >= 0) kept.insert(kept.end(), {a, b, c});
-  }
-  return kept;
 }
 
 /// Replaces the index list by the sub-meshes' lists end to end, keeping the sub-mesh count.
@@ -119,6 +107,86 @@ void AppendSubMesh(SplitMeshInfo& info, int count) {
 
 }  // namespace
 
+void Fun_Vertices::Get_VerticesOldNew(const std::vector<Vec3>& verticesOld, const Vec3& OtDoMin,
+                                      const Vec3& OtDoMax, std::vector<int>& list_oldN,
+                                      std::vector<Vec3>& list_NewV,
+                                      std::vector<int>& dic_oldN_newN) {
+  list_oldN.clear();
+  list_NewV.clear();
+  dic_oldN_newN.assign(verticesOld.size(), -1);
+  const Vec3& min = OtDoMin;
+  const Vec3& max = OtDoMax;
+  for (std::size_t i = 0; i < verticesOld.size(); ++i) {
+    const Vec3& v = verticesOld[i];
+    if (min.x < v.x && v.x < max.x && min.y < v.y && v.y < max.y && min.z < v.z && v.z < max.z) {
+      dic_oldN_newN[i] = static_cast<int>(list_NewV.size());
+      list_oldN.push_back(static_cast<int>(i));
+      list_NewV.push_back(v);
+    }
+  }
+}
+
+void Fun_UV::Get_newUV(const std::vector<Vec2>& uvOld, const std::vector<int>& dic_oldN_newN,
+                       std::vector<Vec2>& uvNew) {
+  uvNew.clear();
+  for (std::size_t i = 0; i < dic_oldN_newN.size(); ++i) {
+    const int made = dic_oldN_newN[i];
+    if (made < 0) continue;
+    if (static_cast<int>(uvNew.size()) <= made) uvNew.resize(made + 1);
+    uvNew[made] = uvOld.at(i);
+  }
+}
+
+void Fun_Triangles::Get_Triangles_3points(const std::vector<int>& trianglesOld,
+                                          const std::vector<int>& dic_oldN_newN,
+                                          std::vector<int>& trianglesNew) {
+  trianglesNew.clear();
+  for (std::size_t t = 0; t + 2 < trianglesOld.size(); t += 3) {
+    const int a = dic_oldN_newN[trianglesOld[t]];
+    const int b = dic_oldN_newN[trianglesOld[t + 1]];
+    const int c = dic_oldN_newN[trianglesOld[t + 2]];
+    if (a >= 0 && b >= 0 && c >= 0) trianglesNew.insert(trianglesNew.end(), {a, b, c});
+  }
+}
+
+void Fun_Triangles::GraniSplit_ADD(SplitEdges& gran_oldN_oldN, const SplitEdge& edge) {
+  gran_oldN_oldN.Add(edge);
+}
+
+void Fun_Triangles::Get_GraniSplit(const std::vector<int>& trianglesOld,
+                                   const std::vector<int>& dic_oldN_newN,
+                                   SplitEdges& gran_oldN_oldN, std::vector<int>& trianglesOld_1_0_0,
+                                   std::vector<int>& trianglesOld_1_1_0) {
+  gran_oldN_oldN = {};
+  trianglesOld_1_0_0.clear();
+  trianglesOld_1_1_0.clear();
+  for (std::size_t t = 0; t + 2 < trianglesOld.size(); t += 3) {
+    const int a = trianglesOld[t];
+    const int b = trianglesOld[t + 1];
+    const int c = trianglesOld[t + 2];
+    const bool ka = dic_oldN_newN[a] >= 0;
+    const bool kb = dic_oldN_newN[b] >= 0;
+    const bool kc = dic_oldN_newN[c] >= 0;
+    const int count = ka + kb + kc;
+    if (count == 0 || count == 3) continue;
+    if (ka && !kb) GraniSplit_ADD(gran_oldN_oldN, {a, b});
+    if (ka && !kc) GraniSplit_ADD(gran_oldN_oldN, {a, c});
+    if (kb && !ka) GraniSplit_ADD(gran_oldN_oldN, {b, a});
+    if (kb && !kc) GraniSplit_ADD(gran_oldN_oldN, {b, c});
+    if (kc && !ka) GraniSplit_ADD(gran_oldN_oldN, {c, a});
+    if (kc && !kb) GraniSplit_ADD(gran_oldN_oldN, {c, b});
+    // Turned, never mirrored, so every triangle made from it keeps its winding.
+    std::vector<int>& into = count == 1 ? trianglesOld_1_0_0 : trianglesOld_1_1_0;
+    if (count == 1 ? ka : !kc) {
+      into.insert(into.end(), {a, b, c});
+    } else if (count == 1 ? kb : !ka) {
+      into.insert(into.end(), {b, c, a});
+    } else {
+      into.insert(into.end(), {c, a, b});
+    }
+  }
+}
+
 SplitMeshInfo Fun_Mesh::Write_SplitMeshInfo(const Engine::Mesh& mesh) {
   SourceMesh::Of(mesh).Check();
   SplitMeshInfo info;
@@ -136,7 +204,7 @@ void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit axis, 
   Vec3 min(-kInf);
   Vec3 max(kInf);
   (isRestRight ? min : max)[k] = valueSplit;
-  KeptVertices kept = Get_VerticesOldNew(info, min, max);
+  KeptVertices kept = Keep(info, min, max);
 
   const int subMeshCount = static_cast<int>(info.subMesh.size());
   CutVertices cuts;
@@ -146,45 +214,14 @@ void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit axis, 
   std::vector<std::vector<int>> made(subMeshCount);
   for (int s = 0; s < subMeshCount; ++s) {
     const std::vector<int> triples = SubMeshTriples(info, s);
-    whole[s] = Get_Triangles_3points(triples, kept.oldToNew);
+    Fun_Triangles::Get_Triangles_3points(triples, kept.oldToNew, whole[s]);
 
-    // Get_GraniSplit: the cut edges, each once, and the cut triangles rotated.
-    std::vector<SplitEdge> edges;
-    CutVertices listed;
-    const auto addEdge = [&](int from, int to) {
-      if (listed.Find({from, to}) >= 0) return;
-      listed.Add({from, to}, 0);
-      edges.push_back({from, to});
-    };
+    SplitEdges edges;
     std::vector<int> oneKept;
     std::vector<int> twoKept;
-    for (std::size_t t = 0; t + 2 < triples.size(); t += 3) {
-      const int a = triples[t];
-      const int b = triples[t + 1];
-      const int c = triples[t + 2];
-      const bool ka = kept.oldToNew[a] >= 0;
-      const bool kb = kept.oldToNew[b] >= 0;
-      const bool kc = kept.oldToNew[c] >= 0;
-      const int count = ka + kb + kc;
-      if (count == 0 || count == 3) continue;
-      if (ka && !kb) addEdge(a, b);
-      if (ka && !kc) addEdge(a, c);
-      if (kb && !ka) addEdge(b, a);
-      if (kb && !kc) addEdge(b, c);
-      if (kc && !ka) addEdge(c, a);
-      if (kc && !kb) addEdge(c, b);
-      if (count == 1) {
-        if (ka) oneKept.insert(oneKept.end(), {a, b, c});
-        if (kb) oneKept.insert(oneKept.end(), {b, c, a});
-        if (kc) oneKept.insert(oneKept.end(), {c, a, b});
-      } else {
-        if (!kc) twoKept.insert(twoKept.end(), {a, b, c});
-        if (!kb) twoKept.insert(twoKept.end(), {c, a, b});
-        if (!ka) twoKept.insert(twoKept.end(), {b, c, a});
-      }
-    }
+    Fun_Triangles::Get_GraniSplit(triples, kept.oldToNew, edges, oneKept, twoKept);
 
-    for (const SplitEdge& edge : edges) {
+    for (const SplitEdge& edge : edges.List()) {
       if (cuts.Find(edge) >= 0) continue;
       const Vec3& p = info.vertices[edge.first];
       const Vec3& q = info.vertices[edge.second];
@@ -304,10 +341,11 @@ void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit ax
 
 void Fun_CatMesh::Diapozon_onlyOldVertices(SplitMeshInfo& info, const Vec3& OtDoMin,
                                            const Vec3& OtDoMax) {
-  KeptVertices kept = Get_VerticesOldNew(info, OtDoMin, OtDoMax);
+  KeptVertices kept = Keep(info, OtDoMin, OtDoMax);
   std::vector<std::vector<int>> whole(info.subMesh.size());
   for (std::size_t s = 0; s < whole.size(); ++s) {
-    whole[s] = Get_Triangles_3points(SubMeshTriples(info, static_cast<int>(s)), kept.oldToNew);
+    Fun_Triangles::Get_Triangles_3points(SubMeshTriples(info, static_cast<int>(s)), kept.oldToNew,
+                                         whole[s]);
   }
   info.vertices = std::move(kept.vertices);
   info.uv = std::move(kept.uv);

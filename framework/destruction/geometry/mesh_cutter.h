@@ -40,6 +40,50 @@ class CutVertices {
   std::unordered_map<std::uint64_t, int> index_;
 };
 
+/// The cut edges of one sub-mesh, each once, in the order they were first met.
+class SplitEdges {
+ public:
+  bool Contains(const SplitEdge& edge) const { return index_.Find(edge) >= 0; }
+  /// Appends the edge unless it is already listed.
+  void Add(const SplitEdge& edge);
+  const std::vector<SplitEdge>& List() const { return list_; }
+
+ private:
+  std::vector<SplitEdge> list_;
+  CutVertices index_;
+};
+
+/// Which vertices a cut or crop keeps.
+struct Fun_Vertices {
+  /// Keeps the vertices strictly inside the box (min < v < max on every axis), numbered 0, 1, 2,
+  /// ... in old order: their old indices, their positions, and old index to new, -1 for a vertex
+  /// not kept. The outputs are emptied first.
+  static void Get_VerticesOldNew(const std::vector<Vec3>& verticesOld, const Vec3& OtDoMin,
+                                 const Vec3& OtDoMax, std::vector<int>& list_oldN,
+                                 std::vector<Vec3>& list_NewV, std::vector<int>& dic_oldN_newN);
+};
+
+struct Fun_UV {
+  /// The kept vertices' texture coordinates, in new-index order.
+  static void Get_newUV(const std::vector<Vec2>& uvOld, const std::vector<int>& dic_oldN_newN,
+                        std::vector<Vec2>& uvNew);
+};
+
+/// The triangles of one sub-mesh (old index triples) sorted by how many corners a cut keeps.
+struct Fun_Triangles {
+  /// The triangles with all three corners kept, renumbered, in their order and winding.
+  static void Get_Triangles_3points(const std::vector<int>& trianglesOld,
+                                    const std::vector<int>& dic_oldN_newN,
+                                    std::vector<int>& trianglesNew);
+  /// The cut edges as (kept, dropped) pairs, and the cut triangles turned so that a lone kept
+  /// corner comes first, or a lone dropped corner last. The outputs are emptied first.
+  static void Get_GraniSplit(const std::vector<int>& trianglesOld,
+                             const std::vector<int>& dic_oldN_newN, SplitEdges& gran_oldN_oldN,
+                             std::vector<int>& trianglesOld_1_0_0,
+                             std::vector<int>& trianglesOld_1_1_0);
+  static void GraniSplit_ADD(SplitEdges& gran_oldN_oldN, const SplitEdge& edge);
+};
+
 /// A working copy of a mesh that a cut changes, with what the last cut left for its cap or band.
 /// Sub-mesh i covers `triangles` from its start for its count, and the sub-meshes lie end to end.
 struct SplitMeshInfo {
