@@ -47,9 +47,10 @@ void Audio::EndFrame() {
   device_->SetListener(listenerPose_);
 
   const float seconds = world_.GetTime().Delta(Clock::Unscaled);
-  // A copy: a source that a device call could not reach still leaves the list intact.
-  const std::vector<Handle<AudioSource>> sources = sources_;
-  for (const Handle<AudioSource>& source : sources) {
+  // A copy: a source that a device call could not reach still leaves the list intact. It is
+  // kept, so that a frame allocates nothing.
+  sourcesNow_ = sources_;
+  for (const Handle<AudioSource>& source : sourcesNow_) {
     if (source) source->Advance(seconds, listenerPose_, *device_);
   }
 }

@@ -50,6 +50,8 @@ class Audio final : public System {
   VoiceId lastVoice_ = 0;
   ListenerPose listenerPose_;
   std::vector<Handle<AudioSource>> sources_;
+  /// The sources as each frame began to advance them.
+  std::vector<Handle<AudioSource>> sourcesNow_;
   std::vector<Handle<AudioListener>> listeners_;
 };
 

@@ -20,11 +20,17 @@ void Remove(std::vector<Handle<T>>& list, T& item) {
 }
 
 template <class T>
-std::vector<T*> Alive(const std::vector<Handle<T>>& list) {
-  std::vector<T*> alive;
+void CollectAlive(const std::vector<Handle<T>>& list, std::vector<T*>& alive) {
+  alive.clear();
   for (const Handle<T>& handle : list) {
     if (T* item = handle.Get()) alive.push_back(item);
   }
+}
+
+template <class T>
+std::vector<T*> Alive(const std::vector<Handle<T>>& list) {
+  std::vector<T*> alive;
+  CollectAlive(list, alive);
   return alive;
 }
 
@@ -77,10 +83,20 @@ Camera* Graphics::MainCamera() const {
 }
 
 std::vector<Camera*> Graphics::Cameras() const {
-  std::vector<Camera*> cameras = Alive(cameras_);
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::vector<Camera*> cameras;
+  CollectCameras(cameras);
   return cameras;
+}
+
+void Graphics::CollectCameras(std::vector<Camera*>& cameras) const {
+  CollectAlive(cameras_, cameras);
+  // By depth, equal ones in the order they started. There are few cameras, and sorting them in
+  // place needs no buffer, unlike a stable sort.
+  for (std::size_t i = 1; i < cameras.size(); ++i) {
+    for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) {
+      std::swap(cameras[j], cameras[j - 1]);
+    }
+  }
 }
 
 Light* Graphics::Sun() const {
@@ -96,10 +112,16 @@ void Graphics::Join(Camera& camera) { cameras_.emplace_back(&camera); }
 void Graphics::Leave(Camera& camera) { Remove(cameras_, camera); }
 void Graphics::Join(Light& light) { lights_.emplace_back(&light); }
 void Graphics::Leave(Light& light) { Remove(lights_, light); }
-void Graphics::Join(Renderer& renderer) { renderers_.emplace_back(&renderer); }
+void Graphics::Join(Renderer& renderer) {
+  renderers_.emplace_back(&renderer);
+  if (auto* particles = dynamic_cast<ParticleSystem*>(&renderer)) particles_.emplace_back(particles);
+  if (auto* trail = dynamic_cast<TrailRenderer*>(&renderer)) trails_.emplace_back(trail);
+}
 
 void Graphics::Leave(Renderer& renderer) {
   Remove(renderers_, renderer);
+  if (auto* particles = dynamic_cast<ParticleSystem*>(&renderer)) Remove(particles_, *particles);
+  if (auto* trail = dynamic_cast<TrailRenderer*>(&renderer)) Remove(trails_, *trail);
   if (renderer.isVisible_) leftWhileVisible_.emplace_back(&renderer);
 }
 
@@ -107,34 +129,35 @@ std::uint64_t Graphics::NextSeed() { return ++seeds_; }
 
 void Graphics::Animate() {
   const float seconds = world_.GetTime().Delta();
-  for (Renderer* renderer : Renderers()) {
-    if (auto* particles = dynamic_cast<ParticleSystem*>(renderer)) {
-      world_.Guard(*particles, [&] { particles->Simulate(seconds); });
-    }
+  // A snapshot, since a system's step may start or stop renderers.
+  CollectAlive(particles_, particlesNow_);
+  for (ParticleSystem* particles : particlesNow_) {
+    world_.Guard(*particles, [&] { particles->Simulate(seconds); });
   }
 }
 
 void Graphics::EndFrame() {
   const double now = world_.GetTime().Now();
-  for (Renderer* renderer : Renderers()) {
-    if (auto* trail = dynamic_cast<TrailRenderer*>(renderer)) trail->Advance(now);
-  }
+  CollectAlive(trails_, trailsNow_);
+  for (TrailRenderer* trail : trailsNow_) trail->Advance(now);
   UpdateVisibility();
 }
 
 void Graphics::UpdateVisibility() {
-  struct View {
-    Frustum frustum;
-    int mask;
-  };
-  std::vector<View> views;
-  for (const Camera* camera : Cameras())
+  CollectCameras(camerasNow_);
+  std::vector<View>& views = views_;
+  views.clear();
+  for (const Camera* camera : camerasNow_) {
     views.push_back({Frustum(camera->ViewProjection()), camera->cullingMask});
+  }
 
   // Each change is told to every component of the renderer's object, which may change the scene:
   // the changes are found first and told afterwards.
-  std::vector<std::pair<Handle<Renderer>, bool>> changes;
-  for (Renderer* renderer : Renderers()) {
+  std::vector<std::pair<Handle<Renderer>, bool>>& changes = changes_;
+  changes.clear();
+  for (const Handle<Renderer>& handle : renderers_) {
+    Renderer* renderer = handle.Get();
+    if (renderer == nullptr) continue;
     const int layerBit = 1 << renderer->GetObject().Layer();
     bool isSeen = false;
     if (!views.empty()) {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/handle.h"
+#include "engine/graphics/frustum.h"
 #include "engine/graphics/material.h"
 #include "engine/scene/system.h"
 
@@ -13,7 +15,9 @@ namespace Engine {
 
 class Camera;
 class Light;
+class ParticleSystem;
 class Renderer;
+class TrailRenderer;
 class World;
 
 /// What the world shows: its cameras, its sun, its renderers and the global shader values that
@@ -62,12 +66,28 @@ class Graphics final : public System {
 
  private:
   void UpdateVisibility();
+  void CollectCameras(std::vector<Camera*>& cameras) const;
+
+  /// What a camera sees, for working out visibility.
+  struct View {
+    Frustum frustum;
+    int mask;
+  };
 
   World& world_;
   ShaderValues globals_;
   std::vector<Handle<Camera>> cameras_;
   std::vector<Handle<Light>> lights_;
   std::vector<Handle<Renderer>> renderers_;
+  /// The renderers among them that move on by themselves each frame.
+  std::vector<Handle<ParticleSystem>> particles_;
+  std::vector<Handle<TrailRenderer>> trails_;
+  // Each frame's lists, kept so that a frame allocates nothing.
+  std::vector<ParticleSystem*> particlesNow_;
+  std::vector<TrailRenderer*> trailsNow_;
+  std::vector<Camera*> camerasNow_;
+  std::vector<View> views_;
+  std::vector<std::pair<Handle<Renderer>, bool>> changes_;
   /// Renderers that left while seen, which still have to hear that they are not.
   std::vector<Handle<Renderer>> leftWhileVisible_;
   std::uint64_t seeds_ = 0;

@@ -1,11 +1,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <map>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/contact_reports.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/simulation.h"
@@ -71,7 +71,7 @@ bool LayersMeet(const World& world, const Part& a, const Part& b) {
 /// Everything that one trigger overlaps.
 class TriggerTest final : public btCollisionWorld::ContactResultCallback {
  public:
-  TriggerTest(const World& world, const Part& trigger, std::set<Pair>& pairs)
+  TriggerTest(const World& world, const Part& trigger, std::vector<Pair>& pairs)
       : world_(world), trigger_(trigger), pairs_(pairs) {
     m_collisionFilterGroup = static_cast<int>(Bit(trigger.Layer()));
     m_collisionFilterMask = static_cast<int>(world.GetLayers().CollidesWith(trigger.Layer()));
@@ -88,34 +88,24 @@ class TriggerTest final : public btCollisionWorld::ContactResultCallback {
     // A body's own triggers overlap its colliders all the time; and two fixed things never meet.
     if (mine != nullptr && mine == theirs) return 0;
     if (mine == nullptr && theirs == nullptr) return 0;
-    pairs_.insert(MakePair(trigger_.serial, other->serial));
+    pairs_.push_back(MakePair(trigger_.serial, other->serial));
     return 0;
   }
 
  private:
   const World& world_;
   const Part& trigger_;
-  std::set<Pair>& pairs_;
+  std::vector<Pair>& pairs_;
 };
 
-/// The touching that one side hears of.
-struct Side {
-  Handle<Collider> collider;
-  Handle<Rigidbody> rigidbody;
-};
+void SortUnique(std::vector<Pair>& pairs) {
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+}
 
-struct TriggerEvent {
-  Side a;
-  Side b;
-  bool isEnter;
-};
-
-struct CollisionEvent {
-  Side a;
-  Side b;
-  /// As side `a` sees it.
-  Collision collision;
-};
+bool Contains(const std::vector<Pair>& sorted, const Pair& pair) {
+  return std::binary_search(sorted.begin(), sorted.end(), pair);
+}
 
 Side SideOf(const Part& part) {
   const Body* body = Carrier(part);
@@ -123,36 +113,54 @@ Side SideOf(const Part& part) {
 }
 
 /// The components on the collider's object and on its body's object, if that is another.
-std::vector<Handle<Component>> Listeners(const Side& side) {
-  std::vector<Handle<Component>> listeners;
+void CollectListeners(const Side& side, std::vector<Handle<Component>>& listeners) {
+  listeners.clear();
   const auto listen = [&](const Object& object) {
     for (const auto& component : object.Components()) listeners.emplace_back(component.get());
   };
   const Object& own = side.collider->GetObject();
   listen(own);
   if (side.rigidbody && &side.rigidbody->GetObject() != &own) listen(side.rigidbody->GetObject());
-  return listeners;
 }
 
+/// Tells the components of one side, through a list that the calls leave alone: they run only
+/// once the whole step has been worked out.
 template <class Call>
-void Tell(World& world, const Side& side, Call&& call) {
-  for (const Handle<Component>& listener : Listeners(side)) {
+void Tell(World& world, const Side& side, std::vector<Handle<Component>>& listeners, Call&& call) {
+  CollectListeners(side, listeners);
+  for (const Handle<Component>& listener : listeners) {
     Component* component = listener.Get();
     if (component == nullptr || !component->HasJoined()) continue;
     world.Guard(*component, [&] { call(*component); });
   }
 }
 
-Collision Mirror(const Collision& collision, const Side& from) {
-  Collision mirrored;
+void Mirror(const Collision& collision, const Side& from, Collision& mirrored) {
   mirrored.collider = from.collider;
   mirrored.rigidbody = from.rigidbody;
   mirrored.relativeVelocity = -collision.relativeVelocity;
+  mirrored.contacts.clear();
   for (const ContactPoint& contact : collision.contacts) {
     mirrored.contacts.push_back({contact.point, -contact.normal, contact.separation,
                                  contact.otherCollider, contact.thisCollider});
   }
-  return mirrored;
+}
+
+/// The event of a pair that began to touch in this step, taken from those kept if it is new.
+CollisionEvent& BeginningOf(ContactReports& reports, const Pair& pair, bool& isNew) {
+  // A pair's points come from one manifold, or from a few in a row for compounds.
+  for (std::size_t i = reports.collisionCount; i-- > 0;) {
+    if (reports.collisions[i].pair == pair) {
+      isNew = false;
+      return reports.collisions[i];
+    }
+  }
+  isNew = true;
+  if (reports.collisionCount == reports.collisions.size()) reports.collisions.emplace_back();
+  CollisionEvent& event = reports.collisions[reports.collisionCount++];
+  event.pair = pair;
+  event.collision.contacts.clear();
+  return event;
 }
 
 }  // namespace
@@ -184,30 +192,35 @@ void Simulation::Report() {
   };
 
   // Triggers: each looks for itself, which also finds sleeping and kinematic bodies.
-  std::set<Pair> overlapping;
+  ContactReports& r = *reports;
+  std::vector<Pair>& overlapping = r.overlapping;
+  overlapping.clear();
   for (const auto& part : parts) {
     if (!part->own || part->own->getUserIndex() != static_cast<int>(Role::Trigger)) continue;
     TriggerTest test(world, *part, overlapping);
     dynamics->contactTest(part->own.get(), test);
   }
-  std::vector<TriggerEvent> triggerEvents;
-  for (const Pair& pair : triggerPairs) {
-    if (overlapping.contains(pair)) continue;
+  SortUnique(overlapping);
+  std::vector<TriggerEvent>& triggerEvents = r.triggerEvents;
+  triggerEvents.clear();
+  for (const Pair& pair : r.triggerPairs) {
+    if (Contains(overlapping, pair)) continue;
     const Part* a = bySerial(pair.first);
     const Part* b = bySerial(pair.second);
     if (a == nullptr || b == nullptr) continue;
     triggerEvents.push_back({SideOf(*a), SideOf(*b), false});
   }
   for (const Pair& pair : overlapping) {
-    if (triggerPairs.contains(pair)) continue;
+    if (Contains(r.triggerPairs, pair)) continue;
     triggerEvents.push_back({SideOf(*bySerial(pair.first)), SideOf(*bySerial(pair.second)), true});
   }
-  triggerPairs = std::move(overlapping);
+  r.triggerPairs.swap(overlapping);
 
   // Solid contacts: a pair begins when a point first reaches the surface, and lasts while the
   // pair has points at all.
-  std::map<Pair, CollisionEvent> beginning;
-  std::set<Pair> touching;
+  r.collisionCount = 0;
+  std::vector<Pair>& touching = r.touching;
+  touching.clear();
   for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
     if (manifold.getNumContacts() == 0) continue;
@@ -217,8 +230,8 @@ void Simulation::Report() {
     // Side a is the one of the smaller serial, so that the order does not depend on Bullet's.
     const bool isSwapped = SerialOf(objectA) > SerialOf(objectB);
     const Pair pair = MakePair(SerialOf(objectA), SerialOf(objectB));
-    if (touchingPairs.contains(pair)) {
-      touching.insert(pair);
+    if (Contains(r.touchingPairs, pair)) {
+      touching.push_back(pair);
       continue;
     }
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
@@ -227,15 +240,15 @@ void Simulation::Report() {
       const Part* partA = PartAt(objectA, point.m_index0);
       const Part* partB = PartAt(objectB, point.m_index1);
       if (partA == nullptr || partB == nullptr) continue;
-      touching.insert(pair);
+      touching.push_back(pair);
       const Part& near = isSwapped ? *partB : *partA;
       const Part& far = isSwapped ? *partA : *partB;
       // Bullet's normal points from B to A.
       const Vec3 normal = FromBullet(point.m_normalWorldOnB) * (isSwapped ? -1.0f : 1.0f);
       const Vec3 where =
           FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
-      auto [entry, isNew] = beginning.try_emplace(pair);
-      CollisionEvent& event = entry->second;
+      bool isNew = false;
+      CollisionEvent& event = BeginningOf(r, pair, isNew);
       if (isNew) {
         event.a = SideOf(near);
         event.b = SideOf(far);
@@ -251,7 +264,11 @@ void Simulation::Report() {
           {where, normal, point.getDistance(), near.collider, far.collider});
     }
   }
-  touchingPairs = std::move(touching);
+  SortUnique(touching);
+  r.touchingPairs.swap(touching);
+  // Told in the order of their pairs, whatever order Bullet keeps its manifolds in.
+  std::sort(r.collisions.begin(), r.collisions.begin() + static_cast<std::ptrdiff_t>(r.collisionCount),
+            [](const CollisionEvent& a, const CollisionEvent& b) { return a.pair < b.pair; });
 
   // Nothing has been said yet, so a listener may now change anything.
   for (const TriggerEvent& event : triggerEvents) {
@@ -259,7 +276,7 @@ void Simulation::Report() {
       if (!hearer.collider || !other.collider) continue;
       // Named copies: lambdas cannot capture a structured binding in every compiler we build with.
       const auto& otherSide = other;
-      Tell(world, hearer, [&](Component& component) {
+      Tell(world, hearer, r.listeners, [&](Component& component) {
         if (!otherSide.collider) return;
         if (event.isEnter) {
           component.HandleTriggerEnter(*otherSide.collider);
@@ -269,13 +286,15 @@ void Simulation::Report() {
       });
     }
   }
-  for (const auto& [pair, event] : beginning) {
-    const Collision mirrored = Mirror(event.collision, event.a);
+  for (std::size_t i = 0; i < r.collisionCount; ++i) {
+    const CollisionEvent& event = r.collisions[i];
+    Mirror(event.collision, event.a, r.mirrored);
     for (const auto& [hearer, collision] :
-         {std::pair{&event.a, &event.collision}, std::pair{&event.b, &mirrored}}) {
+         {std::pair{&event.a, &event.collision}, std::pair{&event.b, static_cast<const Collision*>(&r.mirrored)}}) {
       if (!hearer->collider || !collision->collider) continue;
       const Collision* heard = collision;
-      Tell(world, *hearer, [&](Component& component) { component.HandleCollisionEnter(*heard); });
+      Tell(world, *hearer, r.listeners,
+           [&](Component& component) { component.HandleCollisionEnter(*heard); });
     }
   }
 }

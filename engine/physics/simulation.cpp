@@ -7,6 +7,7 @@
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact_reports.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
@@ -72,7 +73,7 @@ Object& Part::GetObject() const { return collider->GetObject(); }
 int Part::Layer() const { return GetObject().Layer(); }
 bool Part::IsTrigger() const { return collider->IsTrigger(); }
 
-Simulation::Simulation(World& world) : world(world) {
+Simulation::Simulation(World& world) : world(world), reports(std::make_unique<ContactReports>()) {
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();

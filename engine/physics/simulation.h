@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -42,6 +41,7 @@ namespace PhysicsDetail {
 enum class Role { Body = 1, Fixed = 2, Trigger = 3 };
 
 struct Body;
+struct ContactReports;
 struct Part;
 
 /// A triangle mesh built once for a fixed mesh collider, scaled by a wrapper.
@@ -139,9 +139,12 @@ struct Simulation {
   bool isStale = true;
   std::vector<Handle<Object>> changed;
 
-  /// What touched after the last step.
-  std::set<Pair> triggerPairs;
-  std::set<Pair> touchingPairs;
+  /// What touched after the last step, and the lists for telling what changed.
+  std::unique_ptr<ContactReports> reports;
+  /// A step's scratch: the bodies by their depth in the scene, and the objects of the bodies that
+  /// moved, sorted for looking up.
+  std::vector<std::pair<int, Body*>> byDepth;
+  std::vector<const Object*> movedObjects;
 
   /// Where interpolated bodies really are while a frame is drawn between two steps.
   struct Drawn {

@@ -22,8 +22,9 @@ void Simulation::Step(float seconds) {
   }
   dynamics->stepSimulation(seconds, 0, seconds);
   // Outer bodies first: an inner one's place in its parent depends on where the parent now is.
-  std::vector<std::pair<int, Body*>> byDepth;
-  byDepth.reserve(bodies.size());
+  // Bodies of one depth keep the order they joined in, which the sort is told of: a stable sort
+  // would allocate a buffer every step.
+  byDepth.clear();
   for (const auto& body : bodies) {
     if (!body->isInWorld) continue;
     int depth = 0;
@@ -33,19 +34,26 @@ void Simulation::Step(float seconds) {
     }
     byDepth.emplace_back(depth, body.get());
   }
-  std::stable_sort(byDepth.begin(), byDepth.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [depth, body] : byDepth) WriteBack(*body);
+  std::sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second->serial < b.second->serial;
+  });
+  movedObjects.clear();
+  for (const auto& [depth, body] : byDepth) {
+    WriteBack(*body);
+    if (body->hasMoved) movedObjects.push_back(&body->rigidbody->GetObject());
+  }
+  // Only looked up, never walked: the order of addresses decides nothing.
+  std::sort(movedObjects.begin(), movedObjects.end());
   for (const auto& body : bodies) {
     if (body->isInWorld && body->rigidbody->IsKinematic() && IsCarried(*body)) Follow(*body);
   }
 }
 
 bool Simulation::IsCarried(const Body& body) const {
+  if (movedObjects.empty()) return false;
   for (const Object* object = body.rigidbody->GetObject().Parent(); object != nullptr;
        object = object->Parent()) {
-    const auto* carrier = object->Get<Rigidbody>();
-    if (carrier != nullptr && carrier->body_ != nullptr && carrier->body_->hasMoved) return true;
+    if (std::binary_search(movedObjects.begin(), movedObjects.end(), object)) return true;
   }
   return false;
 }
@@ -55,7 +63,9 @@ void Simulation::Follow(Body& body) {
   const btTransform place = ToBullet(object.Position(), object.Rotation());
   body.object->setWorldTransform(place);
   body.object->setInterpolationWorldTransform(place);
-  dynamics->updateSingleAabb(body.object.get());
+  // A body with no solid part meets nothing, so its box can wait for the next step, which
+  // brings every awake body's box up to date anyway.
+  if (!body.parts.empty()) dynamics->updateSingleAabb(body.object.get());
   for (Part* trigger : body.triggers) {
     if (trigger->own) PlaceOwn(*trigger);
   }
