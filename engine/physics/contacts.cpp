@@ -267,7 +267,8 @@ void Simulation::Report() {
   SortUnique(touching);
   r.touchingPairs.swap(touching);
   // Told in the order of their pairs, whatever order Bullet keeps its manifolds in.
-  std::sort(r.collisions.begin(), r.collisions.begin() + static_cast<std::ptrdiff_t>(r.collisionCount),
+  std::sort(r.collisions.begin(),
+            r.collisions.begin() + static_cast<std::ptrdiff_t>(r.collisionCount),
             [](const CollisionEvent& a, const CollisionEvent& b) { return a.pair < b.pair; });
 
   // Nothing has been said yet, so a listener may now change anything.
@@ -290,7 +291,8 @@ void Simulation::Report() {
     const CollisionEvent& event = r.collisions[i];
     Mirror(event.collision, event.a, r.mirrored);
     for (const auto& [hearer, collision] :
-         {std::pair{&event.a, &event.collision}, std::pair{&event.b, static_cast<const Collision*>(&r.mirrored)}}) {
+         {std::pair{&event.a, &event.collision},
+          std::pair{&event.b, static_cast<const Collision*>(&r.mirrored)}}) {
       if (!hearer->collider || !collision->collider) continue;
       const Collision* heard = collision;
       Tell(world, *hearer, r.listeners,

@@ -141,9 +141,11 @@ struct Simulation {
 
   /// What touched after the last step, and the lists for telling what changed.
   std::unique_ptr<ContactReports> reports;
-  /// A step's scratch: the bodies by their depth in the scene, and the objects of the bodies that
-  /// moved, sorted for looking up.
+  /// A step's scratch: the bodies with their depth in the scene, where each depth starts, the
+  /// bodies outer first, and the objects of the bodies that moved, sorted for looking up.
   std::vector<std::pair<int, Body*>> byDepth;
+  std::vector<int> depthStarts;
+  std::vector<Body*> outerFirst;
   std::vector<const Object*> movedObjects;
 
   /// Where interpolated bodies really are while a frame is drawn between two steps.

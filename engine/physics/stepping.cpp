@@ -22,9 +22,10 @@ void Simulation::Step(float seconds) {
   }
   dynamics->stepSimulation(seconds, 0, seconds);
   // Outer bodies first: an inner one's place in its parent depends on where the parent now is.
-  // Bodies of one depth keep the order they joined in, which the sort is told of: a stable sort
-  // would allocate a buffer every step.
+  // Bodies of one depth keep the order they joined in. Counted into place: sorting thousands of
+  // bodies every step cost more than writing them back.
   byDepth.clear();
+  int deepest = 0;
   for (const auto& body : bodies) {
     if (!body->isInWorld) continue;
     int depth = 0;
@@ -32,13 +33,18 @@ void Simulation::Step(float seconds) {
          object = object->Parent()) {
       ++depth;
     }
+    deepest = std::max(deepest, depth);
     byDepth.emplace_back(depth, body.get());
   }
-  std::sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first < b.first : a.second->serial < b.second->serial;
-  });
-  movedObjects.clear();
+  depthStarts.assign(static_cast<std::size_t>(deepest) + 2, 0);
+  for (const auto& [depth, body] : byDepth) ++depthStarts[static_cast<std::size_t>(depth) + 1];
+  for (std::size_t i = 1; i < depthStarts.size(); ++i) depthStarts[i] += depthStarts[i - 1];
+  outerFirst.resize(byDepth.size());
   for (const auto& [depth, body] : byDepth) {
+    outerFirst[static_cast<std::size_t>(depthStarts[static_cast<std::size_t>(depth)]++)] = body;
+  }
+  movedObjects.clear();
+  for (Body* body : outerFirst) {
     WriteBack(*body);
     if (body->hasMoved) movedObjects.push_back(&body->rigidbody->GetObject());
   }

@@ -90,7 +90,10 @@ void Agent::ChangeStatusAgenta(StatusAgenta newStatusAgenta) {
 }
 
 Vec3 Agent::Get_posCenter_midle() const {
-  if (technic && technic->centerTechnic) return technic->centerTechnic->Position();
+  // Asked of every unit in every search for the nearest: each handle is looked at once.
+  if (const Technic* body = technic.Get()) {
+    if (const Object* center = body->centerTechnic.Get()) return center->Position();
+  }
   return GetObject().Position();
 }
 

@@ -21,15 +21,16 @@ enum class Measure { Bottom, Middle };
 float Closest(const std::vector<Handle<Agent>>& list, Vec3 fromPoint, Handle<Agent>& agentFind,
               float maxDisDis, Measure measure, bool skipSpent) {
   float best = kNone;
-  for (const Handle<Agent>& agent : list) {
-    if (!agent) continue;
+  for (const Handle<Agent>& handle : list) {
+    const Agent* agent = handle.Get();
+    if (agent == nullptr) continue;
     if (skipSpent && agent->healthFuture <= 0) continue;
     const Vec3 at =
         measure == Measure::Bottom ? agent->Get_posCenter_Bottom() : agent->Get_posCenter_midle();
     const float d = LengthSquared(at - fromPoint);
     // Inclusive both ways: a unit right at the limit counts, and of equals the later one wins.
     if (d > maxDisDis || d > best) continue;
-    agentFind = agent;
+    agentFind = handle;
     best = d;
   }
   return best;
