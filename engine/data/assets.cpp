@@ -70,6 +70,10 @@ const DataValue& Assets::ReadData(const std::string& name) {
   }));
 }
 
+DataValue Assets::ParseData(const std::string& name) const {
+  return DataValue::Parse(ReadFile(name), name);
+}
+
 Object& Assets::LoadTemplate(const std::string& name) {
   return **std::static_pointer_cast<Handle<Object>>(LoadOnce(typeid(Object), name, [&] {
     return std::make_shared<Handle<Object>>(&SceneReader(*world_.templates_).ReadTemplate(name));

@@ -33,6 +33,9 @@ class Assets {
   std::string ReadFile(const std::string& name) const;
   /// The parsed JSON file; it stays valid as long as the world.
   const DataValue& ReadData(const std::string& name);
+  /// The parsed JSON file, parsed anew and not kept: for a file whose asset keeps what it needs in
+  /// another form, such as a mesh, whose parsed file takes more memory than the mesh.
+  DataValue ParseData(const std::string& name) const;
 
   /// The one shared instance of the asset.
   template <class T>

@@ -114,7 +114,8 @@ void Graphics::Join(Light& light) { lights_.emplace_back(&light); }
 void Graphics::Leave(Light& light) { Remove(lights_, light); }
 void Graphics::Join(Renderer& renderer) {
   renderers_.emplace_back(&renderer);
-  if (auto* particles = dynamic_cast<ParticleSystem*>(&renderer)) particles_.emplace_back(particles);
+  if (auto* particles = dynamic_cast<ParticleSystem*>(&renderer))
+    particles_.emplace_back(particles);
   if (auto* trail = dynamic_cast<TrailRenderer*>(&renderer)) trails_.emplace_back(trail);
 }
 

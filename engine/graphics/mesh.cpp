@@ -12,8 +12,14 @@
 namespace Engine {
 
 std::shared_ptr<Mesh> Mesh::Load(Assets& assets, const std::string& name) {
-  const auto recipe = assets.FromRecord<MeshRecipe>(assets.ReadData(name));
-  return std::make_shared<Mesh>(recipe->Build());
+  // Checking a recipe means building it: the mesh that the check builds is the one kept, since a
+  // level's scenery takes a good part of its loading time to build. Nor is the parsed file kept:
+  // the scenery's files parsed take more memory than their meshes.
+  MeshRecipe recipe;
+  auto mesh = std::make_shared<Mesh>();
+  assets.ReadFields(FieldsOf(recipe), assets.ParseData(name),
+                    [&] { *mesh = recipe.BuildChecked(); });
+  return mesh;
 }
 
 void Mesh::Clear() {
@@ -170,9 +176,10 @@ void Mesh::Append(const Mesh& other, const Pose& pose, int subMesh) {
   for (int s = 0; s < other.SubMeshCount(); ++s) {
     const int target = subMesh + s;
     if (target >= SubMeshCount()) SetSubMeshCount(target + 1);
-    std::vector<int> added;
-    added.reserve(other.GetSubMesh(s).indexCount);
-    for (int index : other.Indices(s)) added.push_back(index + base);
+    const SubMesh& from = other.GetSubMesh(s);
+    const auto first = other.indices_.begin() + from.indexStart;
+    std::vector<int> added(first, first + from.indexCount);
+    for (int& index : added) index += base;
     if (mirrors) {
       for (std::size_t i = 0; i + 2 < added.size(); i += 3) std::swap(added[i + 1], added[i + 2]);
     }

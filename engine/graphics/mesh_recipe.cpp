@@ -306,13 +306,17 @@ void MeshRecipe::DeclareFields(Fields& fields) {
   fields.Data("flat", flat);
 }
 
-void MeshRecipe::Validate() const {
+void MeshRecipe::Validate() const { BuildChecked(); }
+
+Mesh MeshRecipe::BuildChecked() const {
   for (const MeshPart& part : parts) {
     if (part.subMesh < 0) throw Error("a part cannot go into sub-mesh {}", part.subMesh);
     if (part.segments < 3) throw Error("a round part needs at least 3 segments");
     if (part.rings < 2) throw Error("a sphere needs at least 2 rings");
   }
-  Build().Check();
+  Mesh mesh = Build();
+  mesh.Check();
+  return mesh;
 }
 
 Mesh MeshRecipe::Build() const {

@@ -91,8 +91,11 @@ struct MeshRecipe {
   bool flat = false;
 
   void DeclareFields(Fields& fields);
+  /// Refuses a recipe whose parts or lists make no sound mesh.
   void Validate() const;
   Mesh Build() const;
+  /// The mesh, built once and refused as `Validate` refuses it.
+  Mesh BuildChecked() const;
 };
 
 /// The primitive at the origin, flat-shaded and white; `size` as in `MeshPart`.
