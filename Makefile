@@ -58,11 +58,12 @@ fuzz:
 	@$(call fuzz_run,scene_fuzz,tests/fuzz/seeds/scene/*.json,4096)
 	@$(call fuzz_run,preferences_fuzz,tests/fuzz/seeds/preferences/*.json,1024)
 
-# Builds the benchmark programs and runs each once.
+# Builds the benchmark programs and runs each once; fails if any bound of docs/performance.md fails.
 bench:
 	@scripts/install-packages play test
 	$(call build,release)
-	@for program in build/release/bench/*_bench; do $$program || exit 1; done
+	@status=0; for program in build/release/bench/*_bench; do $$program || status=1; done; \
+	  exit $$status
 
 # clang-tidy over the project's own sources, with the checks of .clang-tidy; any finding fails.
 lint:
