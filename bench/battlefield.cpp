@@ -74,7 +74,8 @@ Battlefield::Battlefield(int count, float gap)
   for (int i = 0; i < side; ++i) {
     const float x =
         (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2) * kAcross;
-    const float row = static_cast<float>(i / columns) * kBetweenRows;
+    const int rowIndex = i / columns;
+    const float row = static_cast<float>(rowIndex) * kBetweenRows;
     for (const bool isPlayer : {true, false}) {
       const float z = isPlayer ? -row : gap + row;
       objects += fmt::format(

@@ -33,7 +33,7 @@ void Break(benchmark::State& state, bool slab, BreakWalk::Search search) {
     pieces = result.pieces.size();
     benchmark::DoNotOptimize(result);
   }
-  state.counters["triangles"] = static_cast<double>(Wall().triangles.size() / 3);
+  state.counters["triangles"] = static_cast<double>(Wall().triangles.size()) / 3;
   state.counters["pieces"] = static_cast<double>(pieces);
 }
 
@@ -65,7 +65,7 @@ void CutInTwo(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(upper);
   }
-  state.counters["triangles"] = static_cast<double>(source.triangles.size() / 3);
+  state.counters["triangles"] = static_cast<double>(source.triangles.size()) / 3;
 }
 
 // 120 cells: 20,480 triangles; 379 cells: 205,156.

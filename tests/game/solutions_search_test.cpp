@@ -23,7 +23,8 @@ TEST_F(RouteSearch, DISABLED_PlaysCandidateRoutes) {
   std::ifstream file(path);
   ASSERT_TRUE(file) << path;
   const nlohmann::json candidates = nlohmann::json::parse(file);
-  const int seeds = std::getenv("CORVANE_SEEDS") ? std::atoi(std::getenv("CORVANE_SEEDS")) : 10;
+  const char* seedsText = std::getenv("CORVANE_SEEDS");
+  const int seeds = seedsText != nullptr ? std::atoi(seedsText) : 10;
   if (const char* frame = std::getenv("CORVANE_FRAME")) playFrame = std::stof(frame);
   for (const auto& [name, list] : candidates.at("levels").items()) {
     const int level = std::stoi(name);
