@@ -17,30 +17,15 @@
 #include "game/units/agent.h"
 #include "game/units/agent_mm.h"
 #include "game/units/parts.h"
+#include "tests/support/battle_frame.h"
 
 namespace Bench {
 namespace {
 
 using Engine::Vec3;
 
-/// What every level holds around its units, as the mission sets it up.
-constexpr const char* kLevel = R"(
-  {"name": "States", "components": {"SceneStateManager": {"InitialStates": ["@Play"]}},
-   "children": [{"name": "Play", "components": {"SceneState": {}}},
-                {"name": "Begin", "components": {"ObjectContext": {},
-                                                 "SceneState": {"updateParentState": true}}}]},
-  {"template": "templates/services/level_services.json"},
-  {"template": "templates/services/arms.json"},
-  {"name": "Pool", "components": {"PoolManager": {}}, "children": [
-    {"template": "templates/pool/raketa1.json"}, {"template": "templates/pool/raketa_car.json"},
-    {"template": "templates/pool/boom1.json"}, {"template": "templates/pool/smoke1.json"},
-    {"template": "templates/pool/empty.json"}, {"template": "templates/pool/podsvet_red.json"}]},
-  {"name": "Game", "components": {
-    "GameManager": {"StateBegin": "@Begin"},
-    "AgentMM": {"agentsPL": ["templates/vehicles/tank_pl.json", "templates/vehicles/art_pl.json",
-                             "templates/vehicles/car_pl.json",
-                             "templates/vehicles/truck_pl.json"]},
-    "FireMM": {}}},
+/// A ground wide enough for a thousand vehicles, after the battle's frame.
+constexpr const char* kGround = R"(,
   {"name": "Ground", "position": [0, -0.5, 0],
    "components": {"BoxCollider": {"size": [2000, 1, 2000]}}})";
 
@@ -70,7 +55,7 @@ Battlefield::Battlefield(int count, float gap)
   const int side = count / 2;
   // A column is all of one kind, so that a faster vehicle never runs into a slower one ahead.
   const int columns = side <= 50 ? 10 : 25;
-  std::string objects = kLevel;
+  std::string objects = std::string(Tests::kBattleFrame) + kGround;
   for (int i = 0; i < side; ++i) {
     const float x =
         (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2) * kAcross;

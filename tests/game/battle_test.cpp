@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "tests/support/battle_frame.h"
+
 namespace Tests {
 
 std::string BattleTest::Unit(const std::string& name, const std::string& kind, Vec3 at, float yaw) {
@@ -19,22 +21,7 @@ std::string BattleTest::Wall(Vec3 at, Vec3 size) {
 }
 
 void BattleTest::LoadLevel(const std::string& objects) {
-  const std::string level = R"(
-    {"name": "States", "components": {"SceneStateManager": {"InitialStates": ["@Play"]}},
-     "children": [{"name": "Play", "components": {"SceneState": {}}},
-                  {"name": "Begin", "components": {"ObjectContext": {}, "SceneState": {"updateParentState": true}}}]},
-    {"template": "templates/services/level_services.json"},
-    {"template": "templates/services/arms.json"},
-    {"name": "Pool", "components": {"PoolManager": {}}, "children": [
-      {"template": "templates/pool/raketa1.json"}, {"template": "templates/pool/raketa_car.json"},
-      {"template": "templates/pool/boom1.json"}, {"template": "templates/pool/smoke1.json"},
-      {"template": "templates/pool/empty.json"}, {"template": "templates/pool/podsvet_red.json"}]},
-    {"name": "Game", "components": {
-      "GameManager": {"StateBegin": "@Begin"},
-      "AgentMM": {"agentsPL": ["templates/vehicles/tank_pl.json", "templates/vehicles/art_pl.json",
-                               "templates/vehicles/car_pl.json",
-                               "templates/vehicles/truck_pl.json"]},
-      "FireMM": {}}},
+  const std::string level = std::string(kBattleFrame) + R"(,
     {"name": "Ground", "position": [0, -0.5, 0],
      "components": {"BoxCollider": {"size": [400, 1, 400]}}})";
   LoadObjects("[" + level + (objects.empty() ? "" : ", " + objects) + "]");
