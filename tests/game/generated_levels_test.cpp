@@ -78,7 +78,13 @@ class GeneratedLevel : public LevelTest, public testing::WithParamInterface<int>
 
 TEST_P(GeneratedLevel, OnEverySeedNothingOverlapsAnEnemyStandsAndNoShotComesBeforeTheTouch) {
   const int level = GetParam();
+  // Under the sanitizers each seed costs some ten times as much: fifty of them keep the run
+  // within the test's time.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int kSeeds = 50;
+#else
   constexpr int kSeeds = 200;
+#endif
   const int most = Genegation::EnemyCount(EnemyGenerationAt(level));
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE(fmt::format("level {} seed {}", level, seed));
