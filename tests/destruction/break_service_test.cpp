@@ -46,13 +46,13 @@ std::shared_ptr<Engine::Mesh> MeshOf(const SourceMesh& source) {
 class BreakService : public WorldTest {
  protected:
   void Load(const std::string& service, const std::string& wall,
-            const std::string& fragment = "BreakOb_std") {
+            const std::string& fragment = R"("BreakOb_std": {})") {
     LoadObjects(R"([
       {"name": "Services", "components": {")" +
                 service + R"(": {}}},
       {"name": "FragmentPool", "components": {"BreakObFactory": {"poolSize": 2, "sablon": "@Fragment"}}},
-      {"name": "Fragment", "active": false, "components": {")" +
-                fragment + R"(": {}}, "children": [
+      {"name": "Fragment", "active": false, "components": {)" +
+                fragment + R"(}, "children": [
         {"name": "Body", "components": {"Rigidbody": {"isKinematic": true}, "MeshCollider": {},
           "MeshFilter": {}, "MeshRenderer": {}}}]},
       )" + wall +
@@ -118,7 +118,7 @@ TEST_F(BreakService, APointBreakFormsAroundTheBlastOfATurnedObjectAndLeavesTheRe
 
 TEST_F(BreakService, APushedFragmentFliesTowardWorldZWhenShownAtOnceAndOnlyFallsAfterALazyBreak) {
   // The wall is turned a quarter about y: the push is along the world's axes, not the piece's.
-  Load("BreakObManager", kWall, "BreakOb_goZ");
+  Load("BreakObManager", kWall, R"("BreakOb_goZ": {})");
   Object& wall = Wall(WallMesh({4, 2, 0.5f}, 16));
   Service().BreakObject(wall, wall.WorldPose().TransformPoint(Vec3(1.5f, 0, 0.25f)));
   ASSERT_EQ(Lent().size(), 1u);

@@ -13,24 +13,25 @@ using namespace Corvane;  // NOLINT(google-build-using-namespace)
 
 class Effects : public WorldTest {
  protected:
-  /// One pool of `Toxic` effects of the given variant, and one of `DropWater` plain ones.
-  void Load(const std::string& variant, const std::string& extra = "") {
+  /// One pool of `Toxic` effects of the given variant, written as its component's member, and one
+  /// of `DropWater` plain ones.
+  void Load(const std::string& variant) {
     LoadObjects(fmt::format(R"([
       {{"name": "Services", "components": {{"EffectManager": {{}}}}}},
       {{"name": "Pools", "components": {{"EffectFactory": {{"effectSablonS": [
         {{"typeEffect": "Toxic", "sablon": "@Toxic", "poolSize": 2}},
         {{"typeEffect": "DropWater", "sablon": "@Drop", "poolSize": 1}}]}}}}}},
-      {{"name": "Toxic", "active": false, "components": {{"ParticleSystem": {{}}, {}: {{}}{}}}}},
+      {{"name": "Toxic", "active": false, "components": {{"ParticleSystem": {{}}, {}}}}},
       {{"name": "Drop", "active": false, "components": {{"Effect_std": {{}}}}}}
     ])",
-                            "\"" + variant + "\"", extra));
+                            variant));
   }
   EffectManager& Manager() { return The<EffectManager>("Services"); }
   AbstractEffect& Show(Vec3 at) { return *Manager().Show(TypeEffect::Toxic, at); }
 };
 
 TEST_F(Effects, EachKindComesFromItsOwnPoolAndAnUnknownKindGivesNone) {
-  Load("Effect_balloon");
+  Load(R"("Effect_balloon": {})");
   AbstractEffect& first = Show(kZero);
   AbstractEffect& second = Show(kZero);
   EXPECT_NE(&first, &second);
@@ -57,11 +58,12 @@ TEST_F(Effects, TimedVariantsEndWhereAndWhenTheyShould) {
     float lifetime;
     Vec3 end;  ///< 0.05 s before it goes back.
   };
-  for (const Case& c : {Case{"Effect_Pulj", kZero, 5, Vec3(0, 0, -198)},
-                        Case{"Effect_balloonUp", Vec3(1, 3, 0), 2, Vec3(1, 10, 0)}}) {
-    Load(c.variant, c.variant == std::string("Effect_balloonUp")
-                        ? R"(, "MeshFilter": {"mesh": "meshes/cube.json"}, "MeshRenderer": {})"
-                        : "");
+  const std::vector<Case> cases = {
+      {R"("Effect_Pulj": {})", kZero, 5, Vec3(0, 0, -198)},
+      {R"("Effect_balloonUp": {}, "MeshFilter": {"mesh": "meshes/cube.json"}, "MeshRenderer": {})",
+       Vec3(1, 3, 0), 2, Vec3(1, 10, 0)}};
+  for (const Case& c : cases) {
+    Load(c.variant);
     AbstractEffect& effect = Show(c.from);
     Object& object = effect.GetObject();
     Run(c.lifetime - 0.05f);
@@ -73,7 +75,7 @@ TEST_F(Effects, TimedVariantsEndWhereAndWhenTheyShould) {
 }
 
 TEST_F(Effects, MagicGoesBackAfterThreeSecondsOfRealTimeEvenWithTimeStopped) {
-  Load("Effect_magic");
+  Load(R"("Effect_magic": {})");
   auto& magic = static_cast<Effect_magic&>(Show(kZero));
   Run(5);
   EXPECT_TRUE(magic.GetObject().IsActive());  // Never without `Go_NewScale`.
@@ -88,7 +90,7 @@ TEST_F(Effects, MagicGoesBackAfterThreeSecondsOfRealTimeEvenWithTimeStopped) {
 }
 
 TEST_F(Effects, ACanEatGrowsAndSpinsUntilHiddenAndItsSpinNeverReachesALaterLending) {
-  Load("Effect_CanEat");
+  Load(R"("Effect_CanEat": {})");
   auto& can = static_cast<Effect_CanEat&>(Show(kZero));
   Object& object = can.GetObject();
   can.Go_NewScale(3);

@@ -24,10 +24,11 @@ class SwipeTest : public WorldTest {
  protected:
   static constexpr float kTick = 0.0625f;
 
+  /// The detector is its component's member.
   void Place(std::string_view detector) {
     options.screenSize = {500, 1000};
     LoadObjects(fmt::format(R"([{{"name": "Touch", "components": {{"TouchManager": {{}}}}}},
-                               {{"name": "Swipe", "components": {{"{}": {{}}}}}}])",
+                               {{"name": "Swipe", "components": {{{}}}}}])",
                             detector));
     handles.Observe<IOnSwipe>(The<ISwipeManager>("Swipe").OnSwipe, swipes);
     Tick();
@@ -56,7 +57,7 @@ class SwipeTest : public WorldTest {
 using Vectors = std::vector<Vec2>;
 
 TEST_F(SwipeTest, FastDragsCountFromWhereTheFingerWasAFifthOfASecondAgo) {
-  Place("SwipeFastManager");
+  Place(R"("SwipeFastManager": {})");
   Press({0, 0}, 5);
   EXPECT_EQ(swipes.Take(), Vectors()) << "a finger that stands still";
 
@@ -70,7 +71,7 @@ TEST_F(SwipeTest, FastDragsCountFromWhereTheFingerWasAFifthOfASecondAgo) {
 }
 
 TEST_F(SwipeTest, FlicksAtReleaseNeedAShortTouchAndEightPixels) {
-  Place("SwipeFastManager");
+  Place(R"("SwipeFastManager": {})");
   struct Case {
     int heldFrames;
     float distance;
@@ -86,7 +87,7 @@ TEST_F(SwipeTest, FlicksAtReleaseNeedAShortTouchAndEightPixels) {
 }
 
 TEST_F(SwipeTest, ASwipeAtReleaseCoversItsDistanceInTheLastWindow) {
-  Place("SwipeManager");
+  Place(R"("SwipeManager": {})");
   struct Case {
     int stillFrames;  ///< Held at the start, before the finger moves.
     float distance;   ///< Covered in three even steps, the last at release.
@@ -111,7 +112,7 @@ TEST_F(SwipeTest, ASwipeAtReleaseCoversItsDistanceInTheLastWindow) {
 }
 
 TEST_F(SwipeTest, ATouchOfOneSampleLeavesNothingForTheNext) {
-  Place("SwipeManager");
+  Place(R"("SwipeManager": {})");
   Press({0, 0}, 1);
   Lift({0, 0});
   Press({0, 500}, 1);
