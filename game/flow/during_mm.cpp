@@ -1,7 +1,6 @@
 #include "game/flow/during_mm.h"
 
 #include "engine/analytics/analytics.h"
-#include "engine/base/log.h"
 #include "engine/data/codecs.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -114,12 +113,8 @@ Task DuringMM::Win() {
   if (isGenegation)
     dataMainManager->PlusDataMain(DataMainPeremen::enemyGeneration, kEnemyGenerationStep, false);
   dataMainManager->PlusDataMain(DataMainPeremen::nLevel, std::int32_t{1}, false);
-  // A store that cannot be written keeps the progress in memory; the win itself still ends.
-  try {
-    dataMainManager->Save();
-  } catch (const Error& error) {
-    Log::Error("{}: the progress was not saved: {}", Describe(), error.what());
-  }
+  // A store that cannot be written is reported by the save and keeps the progress in memory.
+  dataMainManager->Save();
   soundManager->StopSoundLoop(audioSource_forest);
   audioSource_forest = {};
   soundManager->MakeSound(DataSoundPeremen::win);
