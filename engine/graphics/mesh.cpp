@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
 #include "engine/base/error.h"
@@ -153,48 +154,86 @@ void Mesh::RecalculateBounds() {
   Changed();
 }
 
-void Mesh::Append(const Mesh& other, const Pose& pose, int subMesh) {
-  const int base = VertexCount();
+namespace {
+
+/// Makes room for `count` more, growing by half again at least, so that appending part after part
+/// stays linear.
+template <class T>
+void MakeRoom(std::vector<T>& list, std::size_t count) {
+  const std::size_t needed = list.size() + count;
+  if (needed > list.capacity()) list.reserve(std::max(needed, list.capacity() * 3 / 2));
+}
+
+}  // namespace
+
+void Mesh::Append(const Mesh& other, const Pose& pose, int subMesh, const Color& tint) {
+  const std::size_t base = vertices_.size();
+  const std::size_t count = other.vertices_.size();
   const bool wasEmpty = vertices_.empty();
-  const bool hadColors = !colors_.empty() || wasEmpty;
-  if (!hadColors) colors_.assign(vertices_.size(), Color{});
-  if (uv_.size() != vertices_.size()) uv_.resize(vertices_.size(), Vec2(0));
-  if (normals_.size() != vertices_.size()) normals_.resize(vertices_.size(), kUp);
-  for (int i = 0; i < other.VertexCount(); ++i) {
+  if (colors_.empty() && !wasEmpty) colors_.assign(base, Color{});
+  if (uv_.size() != base) uv_.resize(base, Vec2(0));
+  if (normals_.size() != base) normals_.resize(base, kUp);
+  MakeRoom(vertices_, count);
+  MakeRoom(normals_, count);
+  MakeRoom(colors_, count);
+  MakeRoom(uv_, count);
+
+  for (std::size_t i = 0; i < count; ++i) {
     const Vec3 vertex = pose.TransformPoint(other.vertices_[i]);
     // Scenery merges thousands of parts into one mesh, so the bounds only take in what is new.
-    if (i == 0 && wasEmpty) bounds_ = {vertex, vertex};
+    if (vertices_.empty()) bounds_ = {vertex, vertex};
     bounds_.Include(vertex);
     vertices_.push_back(vertex);
-    const Vec3 normal = i < std::ssize(other.normals_) ? other.normals_[i] : kUp;
-    normals_.push_back(Normalized(pose.rotation * (normal / pose.scale)));
-    colors_.push_back(i < std::ssize(other.colors_) ? other.colors_[i] : Color{});
-    uv_.push_back(i < std::ssize(other.uv_) ? other.uv_[i] : Vec2(0));
   }
+  // A turn keeps a normal's length; only a scale needs it made whole again.
+  const bool isScaled = pose.scale != kOne;
+  const std::size_t normals = std::min(count, other.normals_.size());
+  for (std::size_t i = 0; i < normals; ++i) {
+    const Vec3 turned =
+        pose.rotation * (isScaled ? other.normals_[i] / pose.scale : other.normals_[i]);
+    normals_.push_back(isScaled ? Normalized(turned) : turned);
+  }
+  normals_.resize(base + count, kUp);
+  const std::size_t colors = std::min(count, other.colors_.size());
+  for (std::size_t i = 0; i < colors; ++i) colors_.push_back(other.colors_[i] * tint);
+  colors_.resize(base + count, tint);
+  uv_.insert(uv_.end(), other.uv_.begin(),
+             other.uv_.begin() + static_cast<std::ptrdiff_t>(std::min(count, other.uv_.size())));
+  uv_.resize(base + count, Vec2(0));
+
   // A pose that mirrors turns the triangles inside out unless their corners swap.
   const bool mirrors = pose.scale.x * pose.scale.y * pose.scale.z < 0;
   for (int s = 0; s < other.SubMeshCount(); ++s) {
     const int target = subMesh + s;
     if (target >= SubMeshCount()) SetSubMeshCount(target + 1);
     const SubMesh& from = other.GetSubMesh(s);
-    const auto first = other.indices_.begin() + from.indexStart;
-    std::vector<int> added(first, first + from.indexCount);
-    for (int& index : added) index += base;
-    if (mirrors) {
-      for (std::size_t i = 0; i + 2 < added.size(); i += 3) std::swap(added[i + 1], added[i + 2]);
-    }
-    AppendTriangles(added, target);
+    AppendTriangles(std::span(other.indices_).subspan(from.indexStart, from.indexCount),
+                    static_cast<int>(base), mirrors, target);
   }
   Changed();
 }
 
-void Mesh::AppendTriangles(const std::vector<int>& indices, int subMesh) {
+void Mesh::Compact() {
+  vertices_.shrink_to_fit();
+  normals_.shrink_to_fit();
+  colors_.shrink_to_fit();
+  uv_.shrink_to_fit();
+  indices_.shrink_to_fit();
+}
+
+void Mesh::AppendTriangles(std::span<const int> indices, int base, bool mirrors, int subMesh) {
+  if (indices.empty()) return;
   SubMesh& target = subMeshes_[subMesh];
   const int start = target.indexStart;
   const int oldEnd = start + target.indexCount;
   const int growth = static_cast<int>(indices.size());
   // Inserting at the range's end costs only what follows it, nothing when it is the last range.
-  indices_.insert(indices_.begin() + oldEnd, indices.begin(), indices.end());
+  MakeRoom(indices_, indices.size());
+  int* const added = &*indices_.insert(indices_.begin() + oldEnd, indices.begin(), indices.end());
+  for (int i = 0; i < growth; ++i) added[i] += base;
+  if (mirrors) {
+    for (int i = 0; i + 2 < growth; i += 3) std::swap(added[i + 1], added[i + 2]);
+  }
   target.indexCount += growth;
   // The same moves as SetTriangles: what lay after the range moves with its end.
   for (int i = 0; i < SubMeshCount(); ++i) {

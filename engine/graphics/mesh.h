@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,12 @@ class Mesh {
   /// Counts every change, so that whoever keeps a copy on a graphics card knows when to renew it.
   std::uint64_t Version() const { return version_; }
 
-  /// Appends another mesh, moved by `pose`, as new vertices; its sub-mesh i goes into sub-mesh
-  /// `subMesh` + i, which is made if there is none.
-  void Append(const Mesh& other, const Pose& pose = {}, int subMesh = 0);
+  /// Appends another mesh, moved by `pose` and its colours multiplied by `tint`, as new vertices;
+  /// its sub-mesh i goes into sub-mesh `subMesh` + i, which is made if there is none.
+  void Append(const Mesh& other, const Pose& pose = {}, int subMesh = 0, const Color& tint = {});
+
+  /// Gives back the room that the lists grew into beyond what they hold.
+  void Compact();
 
   /// Throws if an index points past the vertices or a channel has the wrong length.
   void Check() const;
@@ -96,7 +100,8 @@ class Mesh {
  private:
   void Changed() { ++version_; }
   /// Adds triangles at the end of a sub-mesh's range, moving the ranges after it.
-  void AppendTriangles(const std::vector<int>& indices, int subMesh);
+  /// `base` is added to each index, and `mirrors` swaps each triangle's last two corners.
+  void AppendTriangles(std::span<const int> indices, int base, bool mirrors, int subMesh);
 
   std::vector<Vec3> vertices_;
   std::vector<Vec3> normals_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "engine/base/error.h"
 #include "engine/data/codecs.h"
@@ -10,7 +11,9 @@ namespace Engine {
 namespace {
 
 /// Collects triangles of a convex solid centred on the origin and turns each to face outward, so
-/// that the shapes below need not mind the order of their corners.
+/// that the shapes below need not mind the order of their corners. The triangles of one flat face
+/// share its corners, which all carry the face's normal: the solid stays flat-shaded with a third
+/// fewer corners than if each triangle had its own.
 class Solid {
  public:
   /// A point inside the solid, from which every face looks away.
@@ -25,32 +28,71 @@ class Solid {
       Add(a, b, c);
     }
   }
-  void Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
-    Triangle(a, b, c);
-    Triangle(a, c, d);
+  void Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) { Face({a, b, c, d}); }
+  /// A convex polygon, its corners in order around it, as a fan of triangles from the first.
+  /// A polygon that is not flat, or has a corner on a line, is laid as separate triangles.
+  void Face(std::initializer_list<Vec3> corners) {
+    Face(std::span(corners.begin(), corners.end()));
+  }
+  void Face(std::span<const Vec3> corners) {
+    const Vec3 first = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    bool isFlat = LengthSquared(first) >= kTinyLength * kTinyLength;
+    const Vec3 normal = Normalized(first);
+    for (std::size_t i = 2; isFlat && i + 1 < corners.size(); ++i) {
+      const Vec3 face = glm::cross(corners[i] - corners[0], corners[i + 1] - corners[0]);
+      isFlat = LengthSquared(face) >= kTinyLength * kTinyLength &&
+               glm::dot(Normalized(face), normal) > kFlatFace;
+    }
+    if (!isFlat) {
+      for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        Triangle(corners[0], corners[i], corners[i + 1]);
+      }
+      return;
+    }
+    Vec3 middle = kZero;
+    for (const Vec3& corner : corners) middle += corner;
+    middle /= static_cast<float>(corners.size());
+    const bool isReversed = glm::dot(normal, middle - inside_) < 0;
+    const Vec3 outward = isReversed ? -normal : normal;
+    const int start = static_cast<int>(vertices_.size());
+    for (const Vec3& corner : corners) Corner(corner, outward);
+    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) {
+      indices_.push_back(start);
+      indices_.push_back(start + (isReversed ? i + 1 : i));
+      indices_.push_back(start + (isReversed ? i : i + 1));
+    }
   }
   /// A triangle whose corners are already in the order that faces the right way.
   void Add(const Vec3& a, const Vec3& b, const Vec3& c) {
     const Vec3 normal = Normalized(glm::cross(b - a, c - a));
     for (const Vec3& corner : {a, b, c}) {
       indices_.push_back(static_cast<int>(vertices_.size()));
-      vertices_.push_back(corner);
-      normals_.push_back(normal);
-      uv_.push_back(Planar(corner, normal));
+      Corner(corner, normal);
     }
   }
 
-  Mesh Finish() {
+  /// The mesh, every corner of the given colour.
+  Mesh Finish(const Color& color = {}) {
     Mesh mesh;
+    const std::size_t count = vertices_.size();
     mesh.SetVertices(std::move(vertices_));
     mesh.SetNormals(std::move(normals_));
     mesh.SetUv(std::move(uv_));
-    mesh.SetColor(Color{});
+    mesh.SetColors(std::vector<Color>(count, color));
     mesh.SetTriangles(std::move(indices_));
     return mesh;
   }
 
  private:
+  /// How closely the triangles of one face must agree in direction, as the cosine between them.
+  static constexpr float kFlatFace = 0.99999f;
+
+  void Corner(const Vec3& corner, const Vec3& normal) {
+    vertices_.push_back(corner);
+    normals_.push_back(normal);
+    uv_.push_back(Planar(corner, normal));
+  }
+
   /// Texture coordinates in units, across the face's main plane.
   static Vec2 Planar(const Vec3& point, const Vec3& normal) {
     const Vec3 n = glm::abs(normal);
@@ -151,10 +193,8 @@ Mesh MakeCylinder(const Vec3& size, int segments, float taper) {
       solid.Triangle(bottom[i], bottom[j], {0, h.y, 0});
     }
   }
-  for (int i = 1; i + 1 < segments; ++i) {
-    solid.Triangle(bottom[0], bottom[i], bottom[i + 1]);
-    if (hasTop) solid.Triangle(top[0], top[i], top[i + 1]);
-  }
+  solid.Face(bottom);
+  if (hasTop) solid.Face(top);
   return solid.Finish();
 }
 
@@ -337,12 +377,11 @@ Mesh MeshRecipe::Build() const {
     }
   }
   for (const MeshPart& part : parts) {
-    Mesh shape = MakeShape(part);
-    std::vector<Color> colors = shape.Colors();
-    for (Color& color : colors) color = color * part.color;
-    shape.SetColors(std::move(colors));
-    mesh.Append(shape, Pose{part.position, FromEuler(part.rotation), kOne}, part.subMesh);
+    mesh.Append(MakeShape(part), Pose{part.position, FromEuler(part.rotation), kOne}, part.subMesh,
+                part.color);
   }
+  // The lists grew part by part; a loaded mesh keeps them for as long as it is used.
+  mesh.Compact();
   return mesh;
 }
 

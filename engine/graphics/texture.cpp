@@ -18,9 +18,9 @@ int BigEndian(const std::string& bytes, std::size_t at) {
   return value;
 }
 
-/// A length in an SVG's root element, read as pixels whatever its unit.
-std::optional<float> SvgLength(const std::string& element, const char* attribute) {
-  const std::regex pattern(std::string("\\s") + attribute + "\\s*=\\s*[\"']\\s*([0-9.]+)");
+/// A length in an SVG's root element, read as pixels whatever its unit, by a pattern of
+/// `attribute="number"`.
+std::optional<float> SvgLength(const std::string& element, const std::regex& pattern) {
   std::smatch match;
   if (!std::regex_search(element, match, pattern)) return std::nullopt;
   return std::stof(match[1]);
@@ -35,8 +35,11 @@ Vec2i ImageSize(const std::string& bytes) {
   const std::size_t begin = bytes.find("<svg");
   if (begin == std::string::npos) return {0, 0};
   const std::string element = bytes.substr(begin, bytes.find('>', begin) - begin);
-  const auto width = SvgLength(element, "width");
-  const auto height = SvgLength(element, "height");
+  // Made once: making a pattern costs more than reading the picture's size.
+  static const std::regex widthPattern(R"(\swidth\s*=\s*["']\s*([0-9.]+))");
+  static const std::regex heightPattern(R"(\sheight\s*=\s*["']\s*([0-9.]+))");
+  const auto width = SvgLength(element, widthPattern);
+  const auto height = SvgLength(element, heightPattern);
   if (width && height) return {static_cast<int>(*width), static_cast<int>(*height)};
   std::smatch match;
   static const std::regex viewBox(

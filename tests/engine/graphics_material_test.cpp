@@ -109,8 +109,8 @@ TEST_F(Meshes, AreSharedUntilAnObjectAsksForItsOwn) {
   const std::shared_ptr<Mesh> shared = a.SharedMesh();
   const std::shared_ptr<Mesh> own = a.GetMesh();
   own->SetVertices({});
-  EXPECT_EQ(shared->VertexCount(), 36);
-  EXPECT_EQ(The<MeshFilter>("B").SharedMesh()->VertexCount(), 36);
+  EXPECT_EQ(shared->VertexCount(), 24);
+  EXPECT_EQ(The<MeshFilter>("B").SharedMesh()->VertexCount(), 24);
   EXPECT_EQ(a.GetMesh(), own);
 }
 

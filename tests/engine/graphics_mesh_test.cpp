@@ -23,6 +23,8 @@ struct ShapeCase {
   const char* name;
   MeshPart part;
   int triangles;
+  /// The triangles of one flat face share its corners.
+  int corners;
   bool isClosed;
   /// Every face looks away from the middle of its bounds.
   bool isConvex = isClosed;
@@ -36,6 +38,7 @@ TEST_P(MeshShapes, AreFlatOutwardAndWhole) {
   const ShapeCase& shape = GetParam();
   const Mesh mesh = MakeShape(shape.part);
   ASSERT_EQ(static_cast<int>(mesh.Triangles().size()), shape.triangles * 3);
+  EXPECT_EQ(mesh.VertexCount(), shape.corners);
   EXPECT_NO_THROW(mesh.Check());
 
   Vec3 sum = kZero;
@@ -66,21 +69,24 @@ MeshPart Shape(MeshShape shape) { return MeshPart{.shape = shape}; }
 INSTANTIATE_TEST_SUITE_P(
     Primitives, MeshShapes,
     testing::Values(
-        ShapeCase{"box", MeshPart{.size = {4, 1, 6}}, 12, true},
-        ShapeCase{"bevelled box", MeshPart{.size = {4, 1, 6}, .bevel = 0.2f}, 12 + 24 + 8, true},
-        ShapeCase{"wedge", Shape(MeshShape::Wedge), 8, true},
-        ShapeCase{"cylinder", Shape(MeshShape::Cylinder), 24 + 20, true},
-        ShapeCase{"tapered", MeshPart{.shape = MeshShape::Cylinder, .taper = 0.5f}, 44, true},
-        ShapeCase{"cone", Shape(MeshShape::Cone), 12 + 10, true},
+        ShapeCase{"box", MeshPart{.size = {4, 1, 6}}, 12, 6 * 4, true},
+        ShapeCase{"bevelled box", MeshPart{.size = {4, 1, 6}, .bevel = 0.2f}, 12 + 24 + 8,
+                  (6 + 12) * 4 + 8 * 3, true},
+        ShapeCase{"wedge", Shape(MeshShape::Wedge), 8, 2 * 3 + 3 * 4, true},
+        ShapeCase{"cylinder", Shape(MeshShape::Cylinder), 24 + 20, 12 * 4 + 2 * 12, true},
+        ShapeCase{"tapered", MeshPart{.shape = MeshShape::Cylinder, .taper = 0.5f}, 44,
+                  12 * 4 + 2 * 12, true},
+        ShapeCase{"cone", Shape(MeshShape::Cone), 12 + 10, 12 * 3 + 12, true},
+        // The bands at the poles close in triangles, which share nothing.
         ShapeCase{"sphere", MeshPart{.shape = MeshShape::Sphere, .segments = 8, .rings = 6},
-                  8 * 6 * 2 - 16, true},
-        ShapeCase{"arch", MeshPart{.shape = MeshShape::Arch, .segments = 6}, 6 * 8 + 2 * 2, true,
-                  false},
-        ShapeCase{"quad", Shape(MeshShape::Quad), 2, false},
-        ShapeCase{"ring", MeshPart{.shape = MeshShape::Ring, .segments = 10}, 20, false},
+                  8 * 6 * 2 - 16, 8 * 4 * 4 + 16 * 3, true},
+        ShapeCase{"arch", MeshPart{.shape = MeshShape::Arch, .segments = 6}, 6 * 8 + 2 * 2,
+                  (6 * 4 + 2) * 4, true, false},
+        ShapeCase{"quad", Shape(MeshShape::Quad), 2, 6, false},
+        ShapeCase{"ring", MeshPart{.shape = MeshShape::Ring, .segments = 10}, 20, 20, false},
         ShapeCase{"softring", MeshPart{.shape = MeshShape::Ring, .segments = 10, .feather = 0.3f},
-                  60, false},
-        ShapeCase{"plane", MeshPart{.shape = MeshShape::Plane, .cells = {2, 3}}, 12, false}),
+                  60, 40, false},
+        ShapeCase{"plane", MeshPart{.shape = MeshShape::Plane, .cells = {2, 3}}, 12, 36, false}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::erase(name, ' ');
@@ -230,6 +236,30 @@ TEST(MeshEditing, AppendingFillsTheNamedSubMeshMovesTheLaterOnesAndGrowsTheBound
   EXPECT_EQ(mesh.GetBounds().min, Vec3(-1, 0, 0));
   EXPECT_EQ(mesh.GetBounds().max, Vec3(11, 5, 1));
   EXPECT_NO_THROW(mesh.Check());
+}
+
+TEST(MeshEditing, AppendingTintsTheColoursAndTurnsTheNormalsKeepingThemWhole) {
+  Mesh piece;
+  piece.SetVertices({kZero, kRight, kForward});
+  piece.SetNormals({kUp, glm::normalize(Vec3(1, 1, 0)), kUp});
+  piece.SetColors({Color{0.5f, 1, 1, 1}, Color{}, Color{}});
+  piece.SetTriangles({0, 1, 2});
+  Mesh mesh;
+  const Color tint{1, 0.5f, 0.25f, 1};
+  // A quarter turn about the vertical: up stays up, and +x turns to -z.
+  mesh.Append(piece, Pose{kZero, FromEuler({0, 90, 0}), kOne}, 0, tint);
+  // Twice as wide: a slanted normal leans toward the axis that did not grow.
+  mesh.Append(piece, Pose{kZero, kNoRotation, Vec3(2, 1, 1)});
+  ASSERT_EQ(mesh.VertexCount(), 6);
+  EXPECT_TRUE(mesh.Colors()[0] == (Color{0.5f, 0.5f, 0.25f, 1}));
+  EXPECT_TRUE(mesh.Colors()[1] == tint);
+  EXPECT_TRUE(mesh.Colors()[3] == (Color{0.5f, 1, 1, 1}));
+  EXPECT_TRUE(NearlyEqual(mesh.Normals()[0], kUp));
+  EXPECT_TRUE(NearlyEqual(mesh.Normals()[1], glm::normalize(Vec3(0, 1, -1))));
+  EXPECT_TRUE(NearlyEqual(mesh.Normals()[4], glm::normalize(Vec3(0.5f, 1, 0))));
+  mesh.Compact();
+  EXPECT_EQ(mesh.Vertices().capacity(), 6u);
+  EXPECT_EQ(mesh.Triangles().capacity(), 6u);
 }
 
 TEST(MeshOptimizing, MergesIdenticalVerticesDropsUnusedOnesAndNumbersThemByFirstUse) {
