@@ -99,6 +99,8 @@ int LevelCount() {
 struct LevelLoad {
   double cold = 0;   ///< Seconds: the first load of the level in a running program.
   double again = 0;  ///< Seconds: loading it once more.
+  /// Seconds of the thread's processor time in the first load: steadier on a loaded machine.
+  double coldProcessor = 0;
 };
 
 /// A world with no window whose application scene has started, on a scene of nothing, as the
@@ -118,9 +120,11 @@ LevelLoad MeasureLoad(int level) {
   LevelLoad load;
   for (double* time : {&load.cold, &load.again}) {
     const double start = Now();
+    const double startProcessor = ThreadTime();
     world->LoadScene(level);
     world->Step(1.0f / 60);
     *time = Now() - start;
+    if (time == &load.cold) load.coldProcessor = ThreadTime() - startProcessor;
   }
   return load;
 }
@@ -193,6 +197,7 @@ int Run(const std::string& program) {
   holds &= allocations.shots == 0;
 
   double slowest = 0;
+  double slowestProcessor = 0;
   double slowestAgain = 0;
   int slowestLevel = 0;
   Memory most{0, 0};
@@ -202,6 +207,7 @@ int Run(const std::string& program) {
     const LevelLoad load = MeasureLoad(level);
     if (load.cold > slowest) {
       slowest = load.cold;
+      slowestProcessor = load.coldProcessor;
       slowestLevel = level;
     }
     slowestAgain = std::max(slowestAgain, load.again);
@@ -209,8 +215,10 @@ int Run(const std::string& program) {
     if (memory.playing > most.playing) mostLevel = level;
     most = {std::max(most.playing, memory.playing), std::max(most.peak, memory.peak)};
   }
-  fmt::print("  slowest load: level {} ({:.1f} ms; any level again {:.1f} ms at most)\n",
-             slowestLevel, slowest * 1e3, slowestAgain * 1e3);
+  fmt::print(
+      "  slowest load: level {} ({:.1f} ms, {:.1f} ms of processor time; any level again {:.1f} "
+      "ms at most)\n",
+      slowestLevel, slowest * 1e3, slowestProcessor * 1e3, slowestAgain * 1e3);
   holds &= Print({"loading a level and its first frame, without the fades", slowest, "s", 0.1});
   const Memory none = LevelMemory(program, 0);
   fmt::print(
@@ -247,7 +255,8 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && std::string(argv[1]) == "--load") {
       const Bench::LevelLoad load = Bench::MeasureLoad(std::stoi(argv[2]));
-      fmt::print("{:.1f} ms, again {:.1f} ms\n", load.cold * 1e3, load.again * 1e3);
+      fmt::print("{:.1f} ms ({:.1f} ms of processor time), again {:.1f} ms\n", load.cold * 1e3,
+                 load.coldProcessor * 1e3, load.again * 1e3);
       return EXIT_SUCCESS;
     }
     if (argc == 4 && std::string(argv[1]) == "--battle") {

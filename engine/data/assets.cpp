@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/data/codecs.h"
 #include "engine/data/scene_reader.h"
@@ -57,11 +56,18 @@ std::string Assets::ReadFile(const std::string& name) const {
   }
   const std::filesystem::path path = Locate(name);
   if (path.empty()) throw Error("there is no asset \"{}\"", name);
-  const std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) throw Error("the asset \"{}\" cannot be read", name);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return std::move(contents).str();
+  // Read whole at its size: the scenery's files are large enough for a copy through a stream to
+  // show in a level's loading time.
+  const std::streamoff size = file.tellg();
+  if (size < 0) throw Error("the asset \"{}\" cannot be read", name);
+  std::string contents(static_cast<std::size_t>(size), '\0');
+  file.seekg(0);
+  if (!file.read(contents.data(), static_cast<std::streamsize>(contents.size()))) {
+    throw Error("the asset \"{}\" cannot be read", name);
+  }
+  return contents;
 }
 
 const DataValue& Assets::ReadData(const std::string& name) {

@@ -178,13 +178,19 @@ void Mesh::Append(const Mesh& other, const Pose& pose, int subMesh, const Color&
   MakeRoom(colors_, count);
   MakeRoom(uv_, count);
 
+  // Scenery merges thousands of parts into one mesh, so the bounds only take in what is new.
+  if (wasEmpty && count > 0) {
+    const Vec3 first = pose.TransformPoint(other.vertices_.front());
+    bounds_ = {first, first};
+  }
+  Vec3 low = bounds_.min, high = bounds_.max;
   for (std::size_t i = 0; i < count; ++i) {
     const Vec3 vertex = pose.TransformPoint(other.vertices_[i]);
-    // Scenery merges thousands of parts into one mesh, so the bounds only take in what is new.
-    if (vertices_.empty()) bounds_ = {vertex, vertex};
-    bounds_.Include(vertex);
+    low = glm::min(low, vertex);
+    high = glm::max(high, vertex);
     vertices_.push_back(vertex);
   }
+  bounds_ = {low, high};
   // A turn keeps a normal's length; only a scale needs it made whole again.
   const bool isScaled = pose.scale != kOne;
   const std::size_t normals = std::min(count, other.normals_.size());

@@ -1,6 +1,10 @@
 #include "engine/graphics/mesh_recipe.h"
 
+#include <bit>
 #include <cmath>
+#include <compare>
+#include <cstdint>
+#include <map>
 #include <numbers>
 #include <span>
 
@@ -318,6 +322,23 @@ Mesh MakeArch(const Vec3& size, int segments, float inner) {
   return arch;
 }
 
+/// What a part's shape is made of, apart from its place, turn, colour and sub-mesh, as bits, so
+/// that parts which agree in it can share one made shape.
+struct ShapeKey {
+  std::array<std::uint32_t, 12> bits;
+
+  auto operator<=>(const ShapeKey&) const = default;
+};
+
+ShapeKey KeyOf(const MeshPart& part) {
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  return {{static_cast<std::uint32_t>(part.shape), bits(part.size.x), bits(part.size.y),
+           bits(part.size.z), bits(part.bevel), static_cast<std::uint32_t>(part.segments),
+           static_cast<std::uint32_t>(part.rings), bits(part.taper),
+           static_cast<std::uint32_t>(part.cells.x), static_cast<std::uint32_t>(part.cells.y),
+           bits(part.inner), bits(part.feather)}};
+}
+
 }  // namespace
 
 void MeshPart::DeclareFields(Fields& fields) {
@@ -376,9 +397,26 @@ Mesh MeshRecipe::Build() const {
       mesh.SetNormals(normals);
     }
   }
+  // Scenery repeats many shapes at one size in other places (ruts, flowers): each is made once and
+  // kept only until its last part has taken it.
+  std::map<ShapeKey, int> usesLeft;
+  for (const MeshPart& part : parts) ++usesLeft[KeyOf(part)];
+  std::map<ShapeKey, Mesh> made;
   for (const MeshPart& part : parts) {
-    mesh.Append(MakeShape(part), Pose{part.position, FromEuler(part.rotation), kOne}, part.subMesh,
-                part.color);
+    const Pose pose{part.position, FromEuler(part.rotation), kOne};
+    const ShapeKey key = KeyOf(part);
+    int& left = usesLeft[key];
+    --left;
+    auto found = made.find(key);
+    if (found == made.end()) {
+      if (left == 0) {
+        mesh.Append(MakeShape(part), pose, part.subMesh, part.color);
+        continue;
+      }
+      found = made.emplace(key, MakeShape(part)).first;
+    }
+    mesh.Append(found->second, pose, part.subMesh, part.color);
+    if (left == 0) made.erase(found);
   }
   // The lists grew part by part; a loaded mesh keeps them for as long as it is used.
   mesh.Compact();

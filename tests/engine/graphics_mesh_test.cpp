@@ -143,6 +143,37 @@ TEST_F(MeshFiles, ComposePartsIntoSubMeshesWithColoursAndBounds) {
   EXPECT_EQ(facingUp, 4 * 3);
 }
 
+// Parts of one shape at one size are made once: each must still stand in its own place, turned
+// its own way, in its own colour, and a part that differs in anything but those is made anew.
+TEST_F(MeshFiles, PartsOfOneShapeKeepTheirOwnPlaceTurnAndColour) {
+  const auto mesh = LoadMesh(R"({"parts": [
+      {"shape": "box", "size": [2, 1, 4], "color": "#ff0000"},
+      {"shape": "box", "size": [2, 1, 4], "position": [10, 0, 0], "rotation": [0, 90, 0],
+       "color": "#00ff00"},
+      {"shape": "box", "size": [2, 1, 4], "bevel": 0.1, "color": "#ffffff"},
+      {"shape": "box", "size": [2, 1, 4], "position": [-10, 0, 0], "color": "#0000ff"}]})");
+  const int box = 6 * 4, bevelled = (6 + 12) * 4 + 8 * 3;
+  ASSERT_EQ(mesh->VertexCount(), 3 * box + bevelled);
+  struct Expected {
+    int first, count;
+    Vec3 middle, size;
+    Color color;
+  };
+  for (const Expected& part :
+       {Expected{0, box, {0, 0, 0}, {2, 1, 4}, {1, 0, 0, 1}},
+        Expected{box, box, {10, 0, 0}, {4, 1, 2}, {0, 1, 0, 1}},
+        Expected{2 * box, bevelled, {0, 0, 0}, {2, 1, 4}, {1, 1, 1, 1}},
+        Expected{2 * box + bevelled, box, {-10, 0, 0}, {2, 1, 4}, {0, 0, 1, 1}}}) {
+    Bounds bounds{mesh->Vertices()[part.first], mesh->Vertices()[part.first]};
+    for (int i = part.first; i < part.first + part.count; ++i) {
+      bounds.Include(mesh->Vertices()[i]);
+      ASSERT_EQ(mesh->Colors()[i], part.color) << "vertex " << i;
+    }
+    EXPECT_TRUE(NearlyEqual(bounds.Center(), part.middle)) << "from vertex " << part.first;
+    EXPECT_TRUE(NearlyEqual(bounds.Size(), part.size)) << "from vertex " << part.first;
+  }
+}
+
 TEST_F(MeshFiles, RawListsKeepSharedCornersUnlessFlat) {
   const std::string quad =
       R"("vertices": [[0, 0, 0], [0, 0, 1], [1, 0, 1], [1, 0, 0]], "subMeshes": [[0, 1, 2, 0, 2, 3]])";
