@@ -6,43 +6,34 @@
 // those seen against it, glow in their own colour, fading out AG_TranslucencyDistance units from
 // the camera. The material shapes that light: _TransStrength scales it, _TransScattering narrows
 // the glow around the sun (a power), _TransAmbient lets some through whatever the angle, and
-// _TransShadow is how much of it a shadow takes away (0 none, 1 all). Included after the sun's
-// uniforms.
+// _TransShadow is how much of it a shadow takes away (0 none, 1 all). Included in the vertex
+// shader after the sun's and the camera's uniforms and wind.glsl, whose _Wind it reads; the shade at the foot is
+// the fragment shader's.
 
-uniform float _Wind;
 uniform float _Tint;
-uniform float AG_TreesAO;
 uniform float AG_TintToggle;
 uniform float AG_TintNoiseTile;
 uniform float AG_TintNoiseContrast;
 uniform sampler2D AG_TintNoiseTexture;
 uniform float AG_TranslucencyIntensity;
 uniform float AG_TranslucencyDistance;
-uniform vec3 u_cameraPos;
 uniform float _TransStrength;
 uniform float _TransScattering;
 uniform float _TransAmbient;
 uniform float _TransShadow;
 
-/// The height over which a tree's shade at its foot fades out, in the object's units.
-const float kShadedFoot = 2.0;
-
-vec3 Foliage(vec3 color, vec3 world, float height) {
+vec3 Tinted(vec3 color, vec3 world) {
   bool tree = _Wind > 0.5 && _Wind < 1.5;
-  if (tree) {
-    float shade = 1.0 - clamp(1.0 - height / kShadedFoot, 0.0, 1.0) * 0.35;
-    color *= mix(1.0, shade, clamp(AG_TreesAO, 0.0, 1.0));
-  }
   if ((tree || _Tint > 0.5) && AG_TintToggle > 0.5) {
-    float noise = texture(AG_TintNoiseTexture, world.xz * AG_TintNoiseTile * 0.01).r;
+    float noise = textureLod(AG_TintNoiseTexture, world.xz * AG_TintNoiseTile * 0.01, 0.0).r;
     color *= 1.0 + (noise - 0.5) * 0.4 * AG_TintNoiseContrast;
   }
   return color;
 }
 
-/// The sunlight that comes through a leaf or blade at `world`, lit by the sun by `sunlit` (0 in
-/// full shadow), to add to its lit colour.
-vec3 Translucent(vec3 albedo, vec3 normal, vec3 world, float sunlit) {
+/// The sunlight that comes through a leaf or blade at `world` where nothing shadows it, to add to
+/// its lit colour; a shadow takes _TransShadow of it away.
+vec3 Translucent(vec3 albedo, vec3 normal, vec3 world) {
   if (_Wind < 0.5 || _Wind > 2.5 || AG_TranslucencyIntensity <= 0.0 || _TransStrength <= 0.0) {
     return vec3(0.0);
   }
@@ -52,9 +43,8 @@ vec3 Translucent(vec3 albedo, vec3 normal, vec3 world, float sunlit) {
   float against = pow(max(dot(view, -u_sunDir), 0.0), max(_TransScattering, 0.5));
   float behind = max(dot(normal, u_sunDir), 0.0);
   float through = max(_TransAmbient, 0.0) + 0.45 * behind + 0.6 * against;
-  float shadowed = mix(1.0, sunlit, clamp(_TransShadow, 0.0, 1.0));
   // Light that has passed through a leaf comes out greener and warmer than the leaf looks.
   vec3 glow = albedo * vec3(1.1, 1.25, 0.7);
-  return glow * u_sunColor * through * shadowed * 0.5 * _TransStrength *
+  return glow * u_sunColor * through * 0.5 * _TransStrength *
          min(AG_TranslucencyIntensity, 2.0) * fade;
 }

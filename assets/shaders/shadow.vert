@@ -11,6 +11,8 @@ uniform float u_time;
 
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
+#ifdef SWAY
   world.xyz += Sway(world.xyz, a_position.y, u_time);
+#endif
   gl_Position = u_viewProj * world;
 }

@@ -17,7 +17,7 @@ GpuMeshes::~GpuMeshes() {
   for (auto& [key, entry] : entries_) Free(entry.gpu);
 }
 
-void GpuMeshes::Bind(const std::shared_ptr<const Engine::Mesh>& mesh) {
+const GpuMesh& GpuMeshes::Bind(const std::shared_ptr<const Engine::Mesh>& mesh) {
   Entry& entry = entries_[mesh.get()];
   if (entry.mesh.lock() != mesh || entry.version != mesh->Version()) {
     if (entry.gpu.vertexArray == 0) {
@@ -30,6 +30,7 @@ void GpuMeshes::Bind(const std::shared_ptr<const Engine::Mesh>& mesh) {
     Upload(*mesh, entry.gpu);
   }
   glBindVertexArray(entry.gpu.vertexArray);
+  return entry.gpu;
 }
 
 void GpuMeshes::Collect() {
@@ -44,9 +45,13 @@ void GpuMeshes::Collect() {
 }
 
 void GpuMeshes::Upload(const Engine::Mesh& mesh, GpuMesh& gpu) {
-  std::vector<MeshVertex> vertices(mesh.VertexCount());
-  for (int i = 0; i < mesh.VertexCount(); ++i) {
-    MeshVertex& vertex = vertices[i];
+  ClusteredMesh clustered = ClusterMesh(mesh);
+  const auto count = static_cast<int>(clustered.vertexOrder.empty() ? mesh.VertexCount()
+                                                                    : clustered.vertexOrder.size());
+  std::vector<MeshVertex> vertices(count);
+  for (int v = 0; v < count; ++v) {
+    const int i = clustered.vertexOrder.empty() ? v : clustered.vertexOrder[v];
+    MeshVertex& vertex = vertices[v];
     const Engine::Vec3 position = mesh.Vertices()[i];
     const Engine::Vec3 normal = i < std::ssize(mesh.Normals()) ? mesh.Normals()[i] : Engine::kUp;
     const Engine::Vec2 uv = i < std::ssize(mesh.Uv()) ? mesh.Uv()[i] : Engine::Vec2(0);
@@ -58,13 +63,8 @@ void GpuMeshes::Upload(const Engine::Mesh& mesh, GpuMesh& gpu) {
     vertex.uv[1] = uv.y;
     PackColor(i < std::ssize(mesh.Colors()) ? mesh.Colors()[i] : Engine::Color{}, vertex.color);
   }
-  // An index past the vertices would read outside the buffer: such a triangle is dropped.
-  std::vector<std::uint32_t> indices;
-  indices.reserve(mesh.Triangles().size());
-  for (int index : mesh.Triangles()) {
-    indices.push_back(index >= 0 && index < mesh.VertexCount() ? static_cast<std::uint32_t>(index)
-                                                               : 0u);
-  }
+  const std::vector<std::uint32_t>& indices = clustered.indices;
+  gpu.subMeshes = std::move(clustered.subMeshes);
 
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "backends/gles/mesh_clusters.h"
 #include "engine/graphics/mesh.h"
 
 namespace Backends {
@@ -13,6 +14,8 @@ struct GpuMesh {
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
+  /// Each sub-mesh's runs of triangles by place, into the index buffer.
+  std::vector<std::vector<MeshCluster>> subMeshes;
 };
 
 /// The graphics card's copies of meshes, renewed when a mesh changes and dropped once nothing
@@ -25,7 +28,7 @@ class GpuMeshes {
   ~GpuMeshes();
 
   /// Binds the mesh's vertex array, uploading it first if it changed.
-  void Bind(const std::shared_ptr<const Engine::Mesh>& mesh);
+  const GpuMesh& Bind(const std::shared_ptr<const Engine::Mesh>& mesh);
   /// Drops the copies of meshes that have gone.
   void Collect();
 

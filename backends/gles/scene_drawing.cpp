@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "backends/gles/gl.h"
+#include "backends/gles/shader_features.h"
 #include "backends/gles/textures.h"
 #include "engine/base/error.h"
 #include "engine/data/assets.h"
@@ -185,19 +186,8 @@ void SceneDrawing::DrawShadows(const std::vector<Engine::Renderer*>& renderers) 
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3);
   glDisable(GL_CULL_FACE);
-  const ShaderProgram* program = nullptr;
-  try {
-    program = &shaders_.Get(kShadowShader);
-  } catch (const std::exception& error) {
-    world_.Report("shadows", error);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    return;
-  }
-  program->Use();
-  program->Set("u_viewProj", shadowViewProjection_);
-  program->Set("u_time", graphics_.ShaderTime());
-  program->ApplyGlobals(graphics_.Globals(), textures_, kFirstGlobalUnit);
   const Engine::Frustum frustum(shadowViewProjection_);
+  const ShaderProgram* program = nullptr;
   for (Engine::Renderer* renderer : renderers) {
     auto* meshRenderer = dynamic_cast<Engine::MeshRenderer*>(renderer);
     if (meshRenderer == nullptr || !renderer->castShadows) continue;
@@ -206,15 +196,29 @@ void SceneDrawing::DrawShadows(const std::vector<Engine::Renderer*>& renderers) 
       continue;
     }
     const auto& materials = renderer->SharedMaterials();
-    program->Set("u_model", renderer->GetObject().WorldPose().Matrix());
-    meshes_.Bind(mesh);
+    const Mat4 model = renderer->GetObject().WorldPose().Matrix();
     const int count = std::min(mesh->SubMeshCount(), static_cast<int>(materials.size()));
     for (int s = 0; s < count; ++s) {
       if (!materials[s] || materials[s]->IsTransparent()) continue;
+      const unsigned features = MaterialFeatures(*materials[s], graphics_.Globals(), false) & kSway;
+      const ShaderProgram* wanted = nullptr;
+      try {
+        wanted = &shaders_.Get(kShadowShader, features);
+      } catch (const std::exception& error) {
+        world_.Report("shadows", error);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        return;
+      }
+      if (wanted != program) {
+        program = wanted;
+        program->Use();
+        program->Set("u_viewProj", shadowViewProjection_);
+        program->Set("u_time", graphics_.ShaderTime());
+        program->ApplyGlobals(graphics_.Globals(), textures_, kFirstGlobalUnit);
+      }
+      program->Set("u_model", model);
       program->ApplyMaterial(materials[s]->Values(), textures_, kFirstMaterialUnit);
-      const Engine::SubMesh& range = mesh->GetSubMesh(s);
-      glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(range.indexStart * sizeof(std::uint32_t)));
+      DrawClusters(meshes_.Bind(mesh), s, shadowViewProjection_, model, nullptr);
     }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -301,13 +305,15 @@ void SceneDrawing::DrawCamera(const Engine::Camera& camera,
 }
 
 const ShaderProgram* SceneDrawing::UseProgram(const std::string& shader,
-                                              const Engine::Camera& camera) {
-  const ShaderProgram& program = shaders_.Get(shader);
+                                              const Engine::Camera& camera, unsigned features) {
+  const ShaderProgram& program = shaders_.Get(shader, features);
   if (&program == program_) return program_;
   program_ = &program;
   program.Use();
   program.Set("u_viewProj", camera.ViewProjection());
   program.Set("u_cameraPos", camera.GetObject().Position());
+  program.Set("u_cameraForward", camera.GetObject().Forward());
+  program.Set("u_orthographic", camera.orthographic ? 1.0f : 0.0f);
   program.Set("u_time", graphics_.ShaderTime());
   const Engine::Light* sun = graphics_.Sun();
   const Engine::Light fallback;
@@ -350,7 +356,11 @@ void SceneDrawing::SetBlend(const Engine::Material& material) {
 void SceneDrawing::DrawSubMesh(const Engine::MeshRenderer& renderer, int subMesh,
                                const Engine::Material& material, const Engine::Camera& camera) {
   const std::shared_ptr<Engine::Mesh> mesh = renderer.GetDrawnMesh();
-  const ShaderProgram* program = UseProgram(material.shader, camera);
+  const Engine::Light* sun = graphics_.Sun();
+  const bool isShadowed =
+      hasShadow_ && renderer.receiveShadows && sun != nullptr && sun->shadowStrength != 0;
+  const ShaderProgram* program = UseProgram(
+      material.shader, camera, MaterialFeatures(material, graphics_.Globals(), isShadowed));
   program->ApplyMaterial(material.Values(), textures_, kFirstMaterialUnit);
   SetBlend(material);
   const Mat4 model = renderer.GetObject().WorldPose().Matrix();
@@ -366,10 +376,45 @@ void SceneDrawing::DrawSubMesh(const Engine::MeshRenderer& renderer, int subMesh
   }
   // Triangles run clockwise on screen when they face the camera; a mirroring scale turns that.
   glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-  meshes_.Bind(mesh);
-  const Engine::SubMesh& range = mesh->GetSubMesh(subMesh);
-  glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(range.indexStart * sizeof(std::uint32_t)));
+  const GpuMesh& gpu = meshes_.Bind(mesh);
+  const Vec3 eye = camera.GetObject().Position();
+  DrawClusters(gpu, subMesh, camera.ViewProjection(), model, &eye);
+}
+
+void SceneDrawing::DrawClusters(const GpuMesh& gpu, int subMesh, const Mat4& viewProjection,
+                                const Mat4& model, const Vec3* eye) {
+  if (subMesh >= std::ssize(gpu.subMeshes)) return;
+  const std::vector<MeshCluster>& clusters = gpu.subMeshes[subMesh];
+  runs_.clear();
+  if (clusters.size() == 1) {
+    // The renderer as a whole was seen, and so is its only cluster.
+    runs_.push_back({clusters[0].indexStart, clusters[0].indexCount, 0});
+  } else {
+    const Engine::Frustum frustum(viewProjection * model);
+    const Vec3 localEye = eye != nullptr ? Vec3(glm::inverse(model) * Vec4(*eye, 1)) : Vec3(0);
+    for (const MeshCluster& cluster : clusters) {
+      if (!frustum.Intersects(cluster.bounds)) continue;
+      const float distance =
+          glm::distance(localEye, glm::clamp(localEye, cluster.bounds.min, cluster.bounds.max));
+      if (!runs_.empty() &&
+          runs_.back().indexStart + runs_.back().indexCount == cluster.indexStart) {
+        runs_.back().indexCount += cluster.indexCount;
+        runs_.back().distance = std::min(runs_.back().distance, distance);
+      } else {
+        runs_.push_back({cluster.indexStart, cluster.indexCount, distance});
+      }
+    }
+    // Near to far, so that what is hidden behind fails the depth test before it is shaded.
+    if (eye != nullptr) {
+      std::sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.indexStart < b.indexStart;
+      });
+    }
+  }
+  for (const Run& run : runs_) {
+    glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(run.indexStart * sizeof(std::uint32_t)));
+  }
 }
 
 void SceneDrawing::DrawQuads(Engine::Renderer& renderer, const Engine::Material& material,

@@ -63,13 +63,18 @@ class SceneDrawing {
   bool FitShadow(const Engine::Light& sun, const Engine::Camera& camera);
   void DrawShadows(const std::vector<Engine::Renderer*>& renderers);
   void DrawCamera(const Engine::Camera& camera, const std::vector<Engine::Renderer*>& renderers);
-  /// Picks the program and sets what every draw with it shares.
-  const ShaderProgram* UseProgram(const std::string& shader, const Engine::Camera& camera);
+  /// Picks the program made with those features and sets what every draw with it shares.
+  const ShaderProgram* UseProgram(const std::string& shader, const Engine::Camera& camera,
+                                  unsigned features = 0);
   void SetBlend(const Engine::Material& material);
   void DrawSubMesh(const Engine::MeshRenderer& renderer, int subMesh,
                    const Engine::Material& material, const Engine::Camera& camera);
   void DrawQuads(Engine::Renderer& renderer, const Engine::Material& material,
                  const Engine::Camera& camera);
+  /// Draws those of the sub-mesh's clusters that `viewProjection` sees, for a renderer whose
+  /// object has the matrix `model`; the nearest to `eye` first when one is given.
+  void DrawClusters(const GpuMesh& gpu, int subMesh, const Engine::Mat4& viewProjection,
+                    const Engine::Mat4& model, const Engine::Vec3* eye);
   /// The material a renderer draws with when it has none.
   const Engine::Material& DefaultMaterial(const Engine::Renderer& renderer);
 
@@ -87,6 +92,13 @@ class SceneDrawing {
   Engine::Mat4 shadowViewProjection_{1};
   float shadowTexelWorld_ = 0;
   const ShaderProgram* program_ = nullptr;
+  /// A run of neighbouring clusters drawn at once, and how far the nearest is from the eye.
+  struct Run {
+    int indexStart;
+    int indexCount;
+    float distance;
+  };
+  std::vector<Run> runs_;
 };
 
 }  // namespace Backends

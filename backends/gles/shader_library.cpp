@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "backends/gles/gl.h"
+#include "backends/gles/shader_features.h"
 #include "backends/gles/textures.h"
 #include "engine/base/error.h"
 #include "engine/data/assets.h"
@@ -160,15 +161,30 @@ void ShaderProgram::Apply(const std::vector<Uniform>& uniforms, const Engine::Sh
   glActiveTexture(GL_TEXTURE0);
 }
 
-const ShaderProgram& ShaderLibrary::Get(const std::string& name) {
-  if (const auto found = programs_.find(name); found != programs_.end()) return *found->second;
+const ShaderProgram& ShaderLibrary::Get(const std::string& name, unsigned features) {
+  if (const auto named = found_.find(name); named != found_.end()) {
+    if (const auto found = named->second.find(features); found != named->second.end()) {
+      return *found->second;
+    }
+  }
   if (const auto failed = failures_.find(name); failed != failures_.end()) {
     throw Engine::Error("{}", failed->second);
   }
   try {
-    auto program =
-        std::make_unique<ShaderProgram>(name, Source(name + ".vert"), Source(name + ".frag"));
-    return *programs_.emplace(name, std::move(program)).first->second;
+    const std::string vertex = Source(name + ".vert");
+    const std::string fragment = Source(name + ".frag");
+    const unsigned used = FeaturesUsedBy(vertex, features) | FeaturesUsedBy(fragment, features);
+    std::unique_ptr<ShaderProgram>& program = programs_[name][used];
+    if (!program) {
+      // The defines go after the first line, which names the language's version.
+      const auto withDefines = [&](const std::string& source) {
+        const std::size_t line = source.find('\n') + 1;
+        return source.substr(0, line) + FeatureDefines(used) + source.substr(line);
+      };
+      program = std::make_unique<ShaderProgram>(name, withDefines(vertex), withDefines(fragment));
+    }
+    found_[name][features] = program.get();
+    return *program;
   } catch (const std::exception& error) {
     failures_[name] = error.what();
     throw;

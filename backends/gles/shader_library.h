@@ -62,20 +62,24 @@ class ShaderProgram {
   std::vector<Uniform> globalUniforms_;
 };
 
-/// The programs made from assets/shaders/<name>.vert and .frag, each compiled once. A line
-/// `#include "file"` in a shader is replaced by that file of the same folder.
+/// The programs made from assets/shaders/<name>.vert and .frag, each compiled once for each mix
+/// of features (shader_features.h) that it is asked for and whose names its source mentions. A
+/// line `#include "file"` in a shader is replaced by that file of the same folder.
 class ShaderLibrary {
  public:
   explicit ShaderLibrary(Engine::World& world) : world_(world) {}
 
   /// Throws with the compiler's message if the program cannot be made; it is not tried again.
-  const ShaderProgram& Get(const std::string& name);
+  const ShaderProgram& Get(const std::string& name, unsigned features = 0);
 
  private:
   std::string Source(const std::string& file, int depth = 0) const;
 
   Engine::World& world_;
-  std::map<std::string, std::unique_ptr<ShaderProgram>> programs_;
+  /// By name, then by the features asked for; a mix the source ignores shares the program made
+  /// for the features it uses.
+  std::map<std::string, std::map<unsigned, const ShaderProgram*>, std::less<>> found_;
+  std::map<std::string, std::map<unsigned, std::unique_ptr<ShaderProgram>>, std::less<>> programs_;
   std::map<std::string, std::string> failures_;
 };
 

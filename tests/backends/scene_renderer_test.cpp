@@ -45,7 +45,7 @@ class SceneRendering : public WorldTest {
 
 class LitField : public SceneRendering {
  protected:
-  void LoadField() {
+  void LoadField(const std::string& more = "") {
     Provide("materials/test_ground.json", R"({"colors": {"_Color": "#e0e0e0"}})");
     Provide("materials/test_red.json", R"({"colors": {"_Color": "#e03020"}})");
     LoadObjects(R"([
@@ -57,7 +57,8 @@ class LitField : public SceneRendering {
        "scale": [4, 1, 4]},
       {"name": "Crate", "position": [0, 1, 0], "scale": 2,
        "components": {"MeshFilter": {"mesh": "meshes/cube.json"},
-                      "MeshRenderer": {"materials": ["materials/test_red.json"]}}}])");
+                      "MeshRenderer": {"materials": ["materials/test_red.json"]}}})" +
+                more + "]");
     Named("Sun").SetRotation(LookRotation(glm::normalize(Vec3(1, -1, 0))));
     Step();
   }
@@ -86,6 +87,37 @@ TEST_F(LitField, ShadowsTheGroundBehindACrateFromTheSun) {
   const Color top = At({0, 2, 0});
   EXPECT_GT(top.r, 0.6f);
   EXPECT_LT(top.g, 0.35f);
+}
+
+// A big mesh is drawn in parts by place: a part that the camera does not see still shadows what
+// it does see.
+// A big mesh is drawn in parts by place: a part that the camera does not see still shadows what
+// it does see.
+TEST_F(LitField, APartOfABigMeshOutOfViewStillCastsItsShadowIntoIt) {
+  // A wall left of the view, in the sun's way, and far off enough boxes to split the mesh.
+  std::string parts;
+  for (int i = 0; i <= 12; ++i) {
+    parts += fmt::format(R"({{"shape": "box", "position": [-10, 4, {}], "size": [0.5, 8, 0.5]}},)",
+                         -3 + i * 0.5f);
+  }
+  for (int i = 0; i < 200; ++i) {
+    parts += fmt::format(R"({{"shape": "box", "position": [{}, 0.5, {}]}},)", i % 20, 80 + i / 20);
+  }
+  parts.pop_back();
+  Provide("meshes/test_wall.json", R"({"parts": [)" + parts + "]}");
+  LoadField(R"(, {"name": "Wall", "components": {"MeshFilter": {"mesh": "meshes/test_wall.json"},
+      "MeshRenderer": {"materials": ["materials/test_red.json"]}}})");
+  ASSERT_LT(Camera::Main(GetWorld())->WorldToViewportPoint({-9.7f, 8, 0}).x, 0)
+      << "the wall is out of view";
+  Draw();
+  const Light& sun = The<Light>("Sun");
+  const float facing = glm::dot(kUp, -sun.Direction());
+  const Vec3 sky(sun.skyColor.ToVec4()), light = Vec3(sun.color.ToVec4()) * sun.intensity;
+  const Vec3 shaded = Vec3(0xe0 / 255.0f) * (sky + light * facing * (1 - sun.shadowStrength));
+  const Color shadow = At({-4, 0, 0});
+  EXPECT_NEAR(shadow.r, shaded.r, 0.05);
+  EXPECT_NEAR(shadow.b, shaded.b, 0.05);
+  EXPECT_GT(Brightness(At({4, 0, 4})), Brightness(shadow) + 0.05f) << "and the open ground is lit";
 }
 
 TEST_F(LitField, SmoothsTheCratesEdges) {
@@ -152,6 +184,30 @@ TEST_F(FlatScene, DrawsLaterCamerasOverTheirPartOfTheScreen) {
   EXPECT_GT(pixel(0.25f, 0.25f).r, 0.95f) << "the main camera's picture";
   EXPECT_GT(pixel(0.75f, 0.75f).b, 0.95f) << "the inset's object, in its middle";
   EXPECT_GT(pixel(0.55f, 0.55f).r, 0.95f) << "the inset keeps the picture it does not cover";
+}
+
+// Seen from behind, a face drawn from both sides is lit as its other side, which faces the sun
+// here just as the front of a face turned toward the camera does.
+TEST_F(FlatScene, LightsTheBackOfADoubleSidedFaceAsItsOtherSide) {
+  Provide("materials/test_lit.json", R"({"colors": {"_Color": "#e0e0e0"}})");
+  Provide("materials/test_both.json", R"({"doubleSided": true, "colors": {"_Color": "#e0e0e0"}})");
+  const auto quad = [](const char* name, float x, float turn, const char* material) {
+    return fmt::format(R"(, {{"name": "{}", "position": [{}, 0, 0], "rotation": [0, {}, 0],
+        "scale": 2, "components": {{"MeshFilter": {{"mesh": "meshes/quad.json"}},
+        "MeshRenderer": {{"materials": ["{}"]}}}}}})",
+                       name, x, turn, material);
+  };
+  LoadFlat(R"(, {"name": "Sun", "position": [0, 0, -20], "components": {"Light": {}}})" +
+           quad("Front", -3, 0, "materials/test_lit.json") +
+           quad("Back", 0, 180, "materials/test_both.json") +
+           quad("Hidden", 3, 180, "materials/test_lit.json"));
+  Draw();
+  const Color front = At({-3, 0, 0});
+  EXPECT_GT(Brightness(front), 0.8f) << "lit face on";
+  const Color back = At({0, 0, 0});
+  EXPECT_NEAR(back.r, front.r, 0.02);
+  EXPECT_NEAR(back.b, front.b, 0.02);
+  EXPECT_GT(At({3, 0, 0}).g, 0.98f) << "a one-sided face from behind is not drawn";
 }
 
 TEST_F(FlatScene, BlendsTransparentThingsOverWhatIsBehind) {
