@@ -22,8 +22,6 @@ class EffectsShow : public Corvane::AbstractBehaviour {
   void HandleFirstFrame() override;
   void HandleFrame() override;
 
-  int Rounds() const { return rounds_; }
-
  private:
   void Round();
 

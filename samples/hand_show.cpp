@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/data/codecs.h"
-#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -75,12 +74,6 @@ void HandShow::Begin(int step) {
     timer_ = &clockTimerManager->Show_ClockTimer(clock->Position(), 0, length - 1, 0, 1, 1);
   }
   (this->*kSteps[step].start)();
-}
-
-Vec2 HandShow::Block(int i) const {
-  const Engine::Camera* camera = Engine::Camera::Main(GetWorld());
-  const Engine::Vec3 screen = camera->WorldToScreenPoint(blocks.at(i)->Position());
-  return Vec2(screen.x, screen.y) / ScaleFactor();
 }
 
 float HandShow::ScaleFactor() const {

@@ -70,7 +70,6 @@ class HandShow : public Engine::Component {
 
  private:
   void Begin(int step);
-  Engine::Vec2 Block(int i) const;
 
   // The ghost finger, in canvas units.
   void Down(Engine::Vec2 at);

@@ -111,10 +111,6 @@ Tween TweenPosition(Component& owner, Object& object, const Vec3& end, float dur
   return TweenVector(owner, object, kPosition, end, duration);
 }
 
-Tween TweenLocalPosition(Component& owner, Object& object, const Vec3& end, float duration) {
-  return TweenVector(owner, object, kLocalPosition, end, duration);
-}
-
 Tween TweenHeight(Component& owner, Object& object, float end, float duration) {
   return TweenY(owner, object, kPosition, end, duration);
 }

@@ -8,7 +8,6 @@
 namespace Engine {
 
 Tween TweenPosition(Component& owner, Object& object, const Vec3& end, float duration);
-Tween TweenLocalPosition(Component& owner, Object& object, const Vec3& end, float duration);
 /// These two leave the other axes to whoever else moves the object.
 Tween TweenHeight(Component& owner, Object& object, float end, float duration);
 Tween TweenLocalHeight(Component& owner, Object& object, float end, float duration);

@@ -79,11 +79,6 @@ Tween Tween::InPhysicsSteps() const {
   return *this;
 }
 
-Tween Tween::Targeting(const Tracked& target) const {
-  if (playback_) playback_->settings.target = target.GetLife();
-  return *this;
-}
-
 Tween Tween::OnUpdate(std::function<void()> callback) const {
   if (playback_) playback_->settings.onUpdate = std::move(callback);
   return *this;

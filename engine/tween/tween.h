@@ -47,7 +47,6 @@ class Tween {
   Tween Unscaled() const;
   /// Advances in physics steps instead of frames.
   Tween InPhysicsSteps() const;
-  Tween Targeting(const Tracked& target) const;
   /// After every change of the value, the last included.
   Tween OnUpdate(std::function<void()> callback) const;
   /// The tween is no longer active when this runs. Callbacks may start and kill any tween.

@@ -5,9 +5,6 @@
 
 namespace Engine {
 
-class Canvas;
-class RectTransform;
-
 /// Something of the user interface that draws inside its object's rectangle: an image or a label.
 class Graphic : public Component {
  public:
@@ -24,18 +21,10 @@ class Graphic : public Component {
   bool IsRaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool isTarget) { raycastTarget_ = isTarget; }
 
-  /// The rectangle on its own object; an error if there is none.
-  RectTransform& GetRect() const;
-  /// The root canvas it draws on, or null outside any canvas.
-  Canvas* GetCanvas() const;
-
  protected:
   Color color_;
   Color tint_;
   bool raycastTarget_ = true;
 };
-
-/// The root canvas of the tree that holds `object`, or null.
-Canvas* RootCanvasOf(const Object& object);
 
 }  // namespace Engine

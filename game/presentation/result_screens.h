@@ -111,8 +111,6 @@ class UI_stateSmile : public AbstractBehaviour, public IOnChangeStateGame {
   void HandleDisabled() override;
   void Do(On<IOnChangeStateGame>, StateGame oldStateGame, StateGame newStateGame) override;
 
-  const Tween& StarSequence() const { return mySequence; }
-
  private:
   void ShowCommon(int sprite);
 

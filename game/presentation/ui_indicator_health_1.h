@@ -37,8 +37,6 @@ class UIIndicatorHealth1 : public AbstractBehaviour {
   void UpdateLineLife(const Agent& agent);
 
   const std::array<Handle<Slider>, 3>& Sliders() const { return mySliderS; }
-  /// The health ratio last shown; -1 before the first.
-  float ShownValue() const { return mySliderValue; }
 
  private:
   Handle<Camera> myCamera;

@@ -50,7 +50,6 @@ class CurveMM : public AbstractService<CurveMM>, public IOnUpdate {
 
   bool IsVisual() const { return isVisual; }
   const Handle<Spline>& RouteSpline() const { return routeSpline; }
-  const std::shared_ptr<Material>& LineMaterial() const { return myMaterial; }
 
  private:
   Handle<ISceneState> sceneState;

@@ -53,8 +53,6 @@ class BreakObManager : public AbstractService<IBreakObManager>, public IBreakObM
   std::shared_ptr<HandleLazyBreakOb> BreakObject_LazyStart(Object& GOB, Vec3 posMirBoom) override;
   void BreakObject_LazyFinish(const std::shared_ptr<HandleLazyBreakOb>& handle) override;
 
-  /// Every fragment this service has lent.
-  int ActiveCount() const { return ListActivBreakOb.Count(); }
   int LazyCount() const { return static_cast<int>(handlesLazy.size()); }
 
  protected:

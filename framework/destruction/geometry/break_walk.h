@@ -69,7 +69,6 @@ class BreakWalk {
   std::optional<ParamMeshBreakOb> Next();
   /// The stand mesh, once `Done`, if the plan wants one and some box made a piece.
   std::optional<ParamMeshBreakOb> Stand() const;
-  bool MadePiece() const { return madePiece_; }
   const std::vector<BreakBox>& Boxes() const { return boxes_; }
 
  private:

@@ -25,7 +25,6 @@ class Passer_look final : public Component {
   float SEC_FOR_DEL = 10;
 
   bool IsVisible() const { return isVisible; }
-  bool IsCanDel() const { return isCanDel; }
 
  private:
   void StartWait(bool thenMayDelete);

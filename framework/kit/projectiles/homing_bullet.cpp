@@ -75,7 +75,7 @@ void HomingBullet::TakeFlashColours(std::vector<std::shared_ptr<Material>> mater
 void HomingBullet::SetColor(std::function<void()> after) {
   if (isProcesSetColor) return;
   isProcesSetColor = true;
-  for (const auto& material : flashed_) TweenColor(*this, material, Color(1, 1, 1, 1), kFlashTime);
+  for (const auto& material : flashed_) TweenColor(*this, material, Color{1, 1, 1, 1}, kFlashTime);
   mySequence =
       ForThisLending(Sequence(*this).AppendInterval(kFlashTime).AppendCallback(std::move(after)));
 }

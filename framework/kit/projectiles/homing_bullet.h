@@ -35,8 +35,6 @@ class HomingBullet : public AbstractBullet, public IOnFixedUpdate {
 
   /// True while it can still react to a hit.
   bool IsActiv() const { return isActiv; }
-  bool IsHoming() const { return isNeedVelosity; }
-  bool IsFlashing() const { return isProcesSetColor; }
 
  protected:
   /// The arrow flies without gravity, ever.

@@ -34,8 +34,6 @@ class Bullet2_std final : public AbstractBullet2, public IOnUpdate {
   void Dispose() override;
   void Do(On<IOnUpdate>, float timeDelta) override;
 
-  bool IsFly() const { return isFly; }
-
  private:
   Handle<IBullet2Manager> bulletManager;
   Handle<ISceneState> state;
