@@ -12,10 +12,7 @@ class Gates : public LevelTest {
  protected:
   void SetUp() override {
     Load("level_01");
-    Down(PixelOf({0, 0, 0}));
-    Step();
-    Up(PixelOf({0, 0, 0}));
-    Step(2);
+    FirstTouch();
   }
 
   Agent& Tank(int i) { return *Registry().ListAgentPL[static_cast<std::size_t>(i)]; }

@@ -49,10 +49,7 @@ TEST_F(Generation, ALevelOfEnemiesWinsWhenTheyAllDieAndRaisesTheCountByAFifth) {
   LoadWith(4.01f);
   EXPECT_TRUE(Mission().IsGenegation());
   ASSERT_GT(Registry().ListAgentEnemy.size(), 0u);
-  Down(PixelOf({0, 0, 0}));
-  Step();
-  Up(PixelOf({0, 0, 0}));
-  Step(2);
+  FirstTouch();
   for (const Handle<Agent>& enemy : std::vector(Registry().ListAgentEnemy))
     enemy->MinusHealth(1e4f);
   EXPECT_EQ(State().stateGame, StateGame::Win);

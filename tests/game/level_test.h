@@ -32,6 +32,13 @@ class LevelTest : public WorldTest {
   void Down(Vec2 pixel) { GetWorld().Get<Input>().PointerDown(Pointer::Mouse(), pixel); }
   void Move(Vec2 pixel) { GetWorld().Get<Input>().PointerMove(Pointer::Mouse(), pixel); }
   void Up(Vec2 pixel) { GetWorld().Get<Input>().PointerUp(Pointer::Mouse(), pixel); }
+  /// The player's first touch, on empty ground in the middle of the field, which starts play.
+  void FirstTouch() {
+    Down(PixelOf({0, 0, 0}));
+    Step();
+    Up(PixelOf({0, 0, 0}));
+    Step(2);
+  }
   /// Presses at `from`, drags through the points a frame each, and lets go at the last.
   void Drag(Vec3 from, const std::vector<Vec3>& through);
 

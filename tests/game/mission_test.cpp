@@ -26,10 +26,7 @@ class MissionFlow : public LevelTest {
   /// The level as a player who has never played sees it after the first touch, on empty ground.
   void StartLevelOne() {
     Load("level_01");
-    Down(PixelOf({0, 0, 0}));
-    Step();
-    Up(PixelOf({0, 0, 0}));
-    Step(2);
+    FirstTouch();
     ASSERT_EQ(State().stateGame, StateGame::Game);
   }
 };
@@ -117,10 +114,7 @@ TEST_F(MissionFlow, TheUnitsWaitForTheFirstTouchAndTheHighlightsGoTwoSecondsLate
     return active;
   };
   EXPECT_EQ(marks(), 2) << "each enemy is ringed before play";
-  Down(PixelOf({0, 0, 0}));
-  Step();
-  Up(PixelOf({0, 0, 0}));
-  Step(2);
+  FirstTouch();
   for (const Handle<Agent>& unit : Registry().ListAgentEnemy)
     EXPECT_EQ(unit->statusAgenta, StatusAgenta::stand);
   Run(2.1f);

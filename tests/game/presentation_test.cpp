@@ -21,10 +21,7 @@ class Presentation : public LevelTest {
  protected:
   void StartLevelOne() {
     Load("level_01");
-    Down(PixelOf({0, 0, 0}));
-    Step();
-    Up(PixelOf({0, 0, 0}));
-    Step(2);
+    FirstTouch();
   }
   UIIndicatorHealthMM& Bars() { return The<UIIndicatorHealthMM>("Game"); }
   static std::string TextOf(Object& object) { return object.Require<Label>().Text(); }
@@ -119,10 +116,7 @@ TEST_F(Presentation, LaterLevelsEndOnThePraiseAndOneBigButtonThatRisesIn) {
                         Case{false, "LostButtonState", "LostButtonState/LostButtonScreen/Retry"}}) {
     Load("level_11");
     EXPECT_NE(ErrorFrom([&] { Named("WinState"); }), "") << "no panel on this level";
-    Down(PixelOf({0, 0, 0}));
-    Step();
-    Up(PixelOf({0, 0, 0}));
-    Step(2);
+    FirstTouch();
     const auto& losers = c.win ? Registry().ListAgentEnemy : Registry().ListAgentPL;
     for (const Handle<Agent>& unit : std::vector(losers)) unit->MinusHealth(1e4f);
     Step();

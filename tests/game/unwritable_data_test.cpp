@@ -45,10 +45,7 @@ class UnwritableData : public LevelTest {
   /// Level one from the first touch to its end, every enemy killed.
   void WinLevelOne() {
     Load("level_01");
-    Down(PixelOf({0, 0, 0}));
-    Step();
-    Up(PixelOf({0, 0, 0}));
-    Step(2);
+    FirstTouch();
     ASSERT_EQ(State().stateGame, StateGame::Game);
     for (const Handle<Agent>& unit : std::vector(Registry().ListAgentEnemy)) {
       if (unit) unit->MinusHealth(10000);
