@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <span>
 #include <unordered_map>
 
@@ -178,14 +179,18 @@ void Mesh::Append(const Mesh& other, const Pose& pose, int subMesh, const Color&
   MakeRoom(colors_, count);
   MakeRoom(uv_, count);
 
-  // Scenery merges thousands of parts into one mesh, so the bounds only take in what is new.
+  // Scenery merges thousands of parts into one mesh: the pose is made a matrix once, and the
+  // bounds only take in what is new.
+  const glm::mat3 turn = glm::mat3_cast(pose.rotation);
+  const glm::mat3 place =
+      turn * glm::mat3(pose.scale.x, 0, 0, 0, pose.scale.y, 0, 0, 0, pose.scale.z);
   if (wasEmpty && count > 0) {
-    const Vec3 first = pose.TransformPoint(other.vertices_.front());
+    const Vec3 first = pose.position + place * other.vertices_.front();
     bounds_ = {first, first};
   }
   Vec3 low = bounds_.min, high = bounds_.max;
   for (std::size_t i = 0; i < count; ++i) {
-    const Vec3 vertex = pose.TransformPoint(other.vertices_[i]);
+    const Vec3 vertex = pose.position + place * other.vertices_[i];
     low = glm::min(low, vertex);
     high = glm::max(high, vertex);
     vertices_.push_back(vertex);
@@ -193,10 +198,12 @@ void Mesh::Append(const Mesh& other, const Pose& pose, int subMesh, const Color&
   bounds_ = {low, high};
   // A turn keeps a normal's length; only a scale needs it made whole again.
   const bool isScaled = pose.scale != kOne;
+  const glm::mat3 bend = isScaled ? turn * glm::mat3(1 / pose.scale.x, 0, 0, 0, 1 / pose.scale.y, 0,
+                                                     0, 0, 1 / pose.scale.z)
+                                  : turn;
   const std::size_t normals = std::min(count, other.normals_.size());
   for (std::size_t i = 0; i < normals; ++i) {
-    const Vec3 turned =
-        pose.rotation * (isScaled ? other.normals_[i] / pose.scale : other.normals_[i]);
+    const Vec3 turned = bend * other.normals_[i];
     normals_.push_back(isScaled ? Normalized(turned) : turned);
   }
   normals_.resize(base + count, kUp);

@@ -20,8 +20,15 @@ namespace {
 /// fewer corners than if each triangle had its own.
 class Solid {
  public:
-  /// A point inside the solid, from which every face looks away.
-  explicit Solid(const Vec3& inside = kZero) : inside_(inside) {}
+  /// A point inside the solid, from which every face looks away, and about how many corners it
+  /// will have, so that its lists are made once.
+  explicit Solid(const Vec3& inside = kZero, int corners = 0) : inside_(inside) {
+    const auto room = static_cast<std::size_t>(corners);
+    vertices_.reserve(room);
+    normals_.reserve(room);
+    uv_.reserve(room);
+    indices_.reserve(room * 3 / 2);
+  }
 
   void Triangle(const Vec3& a, const Vec3& b, const Vec3& c) {
     const Vec3 face = glm::cross(b - a, c - a);
@@ -116,7 +123,7 @@ Mesh MakeBox(const Vec3& size, float bevel) {
   const Vec3 h = size * 0.5f;
   const float b = glm::clamp(bevel, 0.0f, glm::min(h.x, glm::min(h.y, h.z)) * 0.999f);
   const Vec3 e = h - b;  // The corners of the flat faces.
-  Solid solid;
+  Solid solid(kZero, b > 0 ? (6 + 12) * 4 + 8 * 3 : 6 * 4);
   // Faces, then the chamfers along the twelve edges, then the eight corners.
   for (int axis = 0; axis < 3; ++axis) {
     const int u = (axis + 1) % 3, v = (axis + 2) % 3;
@@ -188,7 +195,7 @@ Mesh MakeCylinder(const Vec3& size, int segments, float taper) {
   const std::vector<Vec3> bottom = Ring(segments, -h.y, h.x, h.z);
   const std::vector<Vec3> top = Ring(segments, h.y, h.x * taper, h.z * taper);
   const bool hasTop = taper > kTinyLength;
-  Solid solid;
+  Solid solid(kZero, segments * 6);
   for (int i = 0; i < segments; ++i) {
     const int j = (i + 1) % segments;
     if (hasTop) {
@@ -211,7 +218,7 @@ Mesh MakeSphere(const Vec3& size, int segments, int rings) {
     const float radius = std::sin(polar);
     bands.push_back(Ring(segments, -std::cos(polar) * h.y, radius * h.x, radius * h.z));
   }
-  Solid solid;
+  Solid solid(kZero, segments * rings * 4);
   for (int r = 0; r < rings; ++r) {
     for (int i = 0; i < segments; ++i) {
       const int j = (i + 1) % segments;
@@ -235,7 +242,7 @@ Mesh MakeQuad(const Vec3& size) {
 Mesh MakePlane(const Vec3& size, Vec2i cells) {
   cells = glm::max(cells, Vec2i(1));
   const Vec3 h = size * 0.5f;
-  Solid solid;
+  Solid solid(kZero, cells.x * cells.y * 6);
   const Vec2 step{size.x / static_cast<float>(cells.x), size.z / static_cast<float>(cells.y)};
   for (int x = 0; x < cells.x; ++x) {
     for (int z = 0; z < cells.y; ++z) {
