@@ -1,6 +1,7 @@
 #include "backends/gles/scene_drawing.h"
 
 #include <algorithm>
+#include <bit>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -114,8 +115,15 @@ void SceneDrawing::Render(Engine::Vec2i pixels) {
 
   const Engine::Light* sun = graphics_.Sun();
   const Engine::Camera* main = graphics_.MainCamera();
+  // A map finer than the picture costs much and shows nothing more: the sun's box is about as
+  // wide as the ground in view, which the picture's longer side spans.
+  shadowResolution_ = sun != nullptr
+                          ? std::min(sun->shadowResolution,
+                                     static_cast<int>(std::bit_ceil(
+                                         static_cast<unsigned>(std::max(pixels.x, pixels.y)))))
+                          : 0;
   hasShadow_ = sun != nullptr && main != nullptr && sun->shadows == Engine::Shadows::Soft &&
-               FitShadow(*sun, *main);
+               shadowResolution_ > 0 && FitShadow(*sun, *main);
   if (hasShadow_) {
     try {
       DrawShadows(renderers);
@@ -173,12 +181,12 @@ bool SceneDrawing::FitShadow(const Engine::Light& sun, const Engine::Camera& cam
   shadowViewProjection_ = projection * view;
   const Mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
   shadowMatrix_ = toTexture * shadowViewProjection_;
-  shadowTexelWorld_ = (high.x - low.x) / static_cast<float>(sun.shadowResolution);
+  shadowTexelWorld_ = (high.x - low.x) / static_cast<float>(shadowResolution_);
   return true;
 }
 
 void SceneDrawing::DrawShadows(const std::vector<Engine::Renderer*>& renderers) {
-  shadowMap_.Bind(graphics_.Sun()->shadowResolution);
+  shadowMap_.Bind(shadowResolution_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

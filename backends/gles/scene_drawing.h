@@ -88,6 +88,8 @@ class SceneDrawing {
   QuadStream quads_;
   QuadBatch batch_;
   bool hasShadow_ = false;
+  /// Pixels a side of this frame's shadow map.
+  int shadowResolution_ = 0;
   Engine::Mat4 shadowMatrix_{1};
   Engine::Mat4 shadowViewProjection_{1};
   float shadowTexelWorld_ = 0;

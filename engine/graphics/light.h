@@ -28,7 +28,8 @@ class Light : public Component {
   float shadowStrength = 0.75f;
   /// How far from the main camera shadows are drawn, in units.
   float shadowDistance = 160;
-  /// Pixels along each side of the shadow map.
+  /// Pixels along each side of the shadow map at the most: a picture whose longer side needs
+  /// fewer gets the power of two that holds that side, which shows as much for less.
   int shadowResolution = 1024;
 
   void DeclareFields(Fields& fields) override;
