@@ -1,5 +1,6 @@
 #include "engine/graphics/mesh_recipe.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <compare>
@@ -22,8 +23,9 @@ class Solid {
  public:
   /// A point inside the solid, from which every face looks away, and about how many corners it
   /// will have, so that its lists are made once.
-  explicit Solid(const Vec3& inside = kZero, int corners = 0) : inside_(inside) {
-    const auto room = static_cast<std::size_t>(corners);
+  explicit Solid(const Vec3& inside = kZero, double corners = 0) : inside_(inside) {
+    // Only a hint, and a count from a file may be anything.
+    const auto room = static_cast<std::size_t>(std::clamp(corners, 0.0, kMostRoom));
     vertices_.reserve(room);
     normals_.reserve(room);
     uv_.reserve(room);
@@ -95,6 +97,8 @@ class Solid {
   }
 
  private:
+  /// The most corners that a solid makes room for before it has them.
+  static constexpr double kMostRoom = 1 << 16;
   /// How closely the triangles of one face must agree in direction, as the cosine between them.
   static constexpr float kFlatFace = 0.99999f;
 
@@ -195,7 +199,7 @@ Mesh MakeCylinder(const Vec3& size, int segments, float taper) {
   const std::vector<Vec3> bottom = Ring(segments, -h.y, h.x, h.z);
   const std::vector<Vec3> top = Ring(segments, h.y, h.x * taper, h.z * taper);
   const bool hasTop = taper > kTinyLength;
-  Solid solid(kZero, segments * 6);
+  Solid solid(kZero, segments * 6.0);
   for (int i = 0; i < segments; ++i) {
     const int j = (i + 1) % segments;
     if (hasTop) {
@@ -218,7 +222,7 @@ Mesh MakeSphere(const Vec3& size, int segments, int rings) {
     const float radius = std::sin(polar);
     bands.push_back(Ring(segments, -std::cos(polar) * h.y, radius * h.x, radius * h.z));
   }
-  Solid solid(kZero, segments * rings * 4);
+  Solid solid(kZero, segments * 4.0 * rings);
   for (int r = 0; r < rings; ++r) {
     for (int i = 0; i < segments; ++i) {
       const int j = (i + 1) % segments;
@@ -242,7 +246,7 @@ Mesh MakeQuad(const Vec3& size) {
 Mesh MakePlane(const Vec3& size, Vec2i cells) {
   cells = glm::max(cells, Vec2i(1));
   const Vec3 h = size * 0.5f;
-  Solid solid(kZero, cells.x * cells.y * 6);
+  Solid solid(kZero, cells.x * 6.0 * cells.y);
   const Vec2 step{size.x / static_cast<float>(cells.x), size.z / static_cast<float>(cells.y)};
   for (int x = 0; x < cells.x; ++x) {
     for (int z = 0; z < cells.y; ++z) {
