@@ -1,5 +1,6 @@
 #include "game/units/agent_mm.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/data/codecs.h"
@@ -14,22 +15,20 @@ namespace Battle {
 namespace {
 
 constexpr float kNone = std::numeric_limits<float>::max();
+/// Stands for the place of a unit that is gone.
+constexpr float kNotFinite = std::numeric_limits<float>::quiet_NaN();
 
-enum class Measure { Bottom, Middle };
-
-/// The search that the three queries share: the squared distance found, or `kNone`.
-float Closest(const std::vector<Handle<Agent>>& list, Vec3 fromPoint, Handle<Agent>& agentFind,
-              float maxDisDis, Measure measure, bool skipSpent) {
+/// The search to ground points, over the whole list: the squared distance found, or `kNone`.
+float ClosestBottom(const std::vector<Handle<Agent>>& list, Vec3 fromPoint,
+                    Handle<Agent>& agentFind, float maxDisDis) {
   float best = kNone;
   for (const Handle<Agent>& handle : list) {
     const Agent* agent = handle.Get();
     if (agent == nullptr) continue;
-    if (skipSpent && agent->healthFuture <= 0) continue;
-    const Vec3 at =
-        measure == Measure::Bottom ? agent->Get_posCenter_Bottom() : agent->Get_posCenter_midle();
-    const float d = LengthSquared(at - fromPoint);
-    // Inclusive both ways: a unit right at the limit counts, and of equals the later one wins.
-    if (d > maxDisDis || d > best) continue;
+    const float d = LengthSquared(agent->Get_posCenter_Bottom() - fromPoint);
+    // Inclusive both ways: a unit right at the limit counts, and of equals the later one wins. A
+    // distance of no number, from a place of none, is never the nearest.
+    if (!(d <= maxDisDis) || d > best) continue;
     agentFind = handle;
     best = d;
   }
@@ -54,7 +53,14 @@ void AgentMM::DeclareFields(Fields& fields) {
   fields.Data("agentsPL", agentsPL);
 }
 
+void AgentMM::HandlePhysicsStep() { MarkGridsStale(); }
+void AgentMM::HandleFrame() { MarkGridsStale(); }
+void AgentMM::HandleLateFrame() { MarkGridsStale(); }
+
+void AgentMM::MarkGridsStale() { gridPL.isStale = gridEnemy.isStale = true; }
+
 void AgentMM::Init() {
+  MarkGridsStale();
   ListAgentEnemy.clear();
   ListAgentPL.clear();
   for (const Handle<Agent>& agent : GetWorld().FindAll<Agent>()) {
@@ -65,6 +71,7 @@ void AgentMM::Init() {
 }
 
 void AgentMM::AddNewAgent(Agent& agent) {
+  MarkGridsStale();
   if (agent.tipeAgent == TipeAgent::pl) ListAgentPL.emplace_back(&agent);
   if (agent.tipeAgent == TipeAgent::enemy) ListAgentEnemy.emplace_back(&agent);
   agent.Init();
@@ -93,6 +100,7 @@ Agent* AgentMM::CloneAgentPL(Agent& agentOld, TypeArm typeArm, Vec3 posMir) {
   placement.rotation = agentOld.GetObject().Rotation();
   Object& copy = diContainer->Instantiate(original->GetObject(), placement);
   Agent& agent = copy.Require<Agent>();
+  MarkGridsStale();
   ListAgentPL.emplace_back(&agent);
   agent.Init();
   agent.GoGoGo();
@@ -108,6 +116,7 @@ Agent* AgentMM::CloneAgentPL(Agent& agentOld, TypeArm typeArm, Vec3 posMir) {
 }
 
 void AgentMM::Die_Agent(Agent& agent) {
+  MarkGridsStale();
   if (agent.tipeAgent == TipeAgent::enemy) {
     RemoveFrom(ListAgentEnemy, agent);
     OnAgentEnemyDie.Raise();
@@ -147,21 +156,52 @@ void AgentMM::OFF_AllEnemyPodsvetRed() {
 
 float AgentMM::Get_AGENTClose(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
                               float maxDisDis) const {
-  const float best = Closest(isFind_PL ? ListAgentPL : ListAgentEnemy, fromPoint, agentFind,
-                             maxDisDis, Measure::Bottom, false);
+  const float best =
+      ClosestBottom(isFind_PL ? ListAgentPL : ListAgentEnemy, fromPoint, agentFind, maxDisDis);
   return best == kNone ? kNone : std::sqrt(best);
 }
 
 bool AgentMM::Get_AGENTClose_bool(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
                                   float maxDisDis) const {
-  return Closest(isFind_PL ? ListAgentPL : ListAgentEnemy, fromPoint, agentFind, maxDisDis,
-                 Measure::Middle, false) != kNone;
+  return FindCentre(fromPoint, agentFind, isFind_PL, maxDisDis, false);
 }
 
 bool AgentMM::Get_AGENTClose_bool_Future(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
                                          float maxDisDis) const {
-  return Closest(isFind_PL ? ListAgentPL : ListAgentEnemy, fromPoint, agentFind, maxDisDis,
-                 Measure::Middle, true) != kNone;
+  return FindCentre(fromPoint, agentFind, isFind_PL, maxDisDis, true);
+}
+
+const UnitGrid& AgentMM::GridOf(const std::vector<Handle<Agent>>& list, SideGrid& side) const {
+  const Time& time = GetWorld().GetTime();
+  // The lists are open to all: one changed from outside is filed again too.
+  if (!side.isStale && side.frame == time.FrameNumber() && side.step == time.PhysicsStepNumber() &&
+      side.places.size() == list.size()) {
+    return side.grid;
+  }
+  side.places.clear();
+  for (const Handle<Agent>& handle : list) {
+    const Agent* agent = handle.Get();
+    side.places.push_back(agent != nullptr ? agent->Get_posCenter_midle() : Vec3(kNotFinite));
+  }
+  side.grid.Fill(side.places);
+  side.isStale = false;
+  side.frame = time.FrameNumber();
+  side.step = time.PhysicsStepNumber();
+  return side.grid;
+}
+
+bool AgentMM::FindCentre(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL, float maxDisDis,
+                         bool skipSpent) const {
+  const std::vector<Handle<Agent>>& list = isFind_PL ? ListAgentPL : ListAgentEnemy;
+  const UnitGrid& grid = GridOf(list, isFind_PL ? gridPL : gridEnemy);
+  const UnitGrid::Nearest found = grid.Find(fromPoint, maxDisDis, [&](int index) {
+    // Gone since the filing, or spent by shots already on their way.
+    const Agent* agent = list[static_cast<std::size_t>(index)].Get();
+    return agent != nullptr && !(skipSpent && agent->healthFuture <= 0);
+  });
+  if (found.index < 0) return false;
+  agentFind = list[static_cast<std::size_t>(found.index)];
+  return true;
 }
 
 }  // namespace Battle

@@ -8,6 +8,7 @@
 #include "framework/services/pool/i_pool_manager.h"
 #include "game/game_names.h"
 #include "game/units/type_arm.h"
+#include "game/units/unit_grid.h"
 
 namespace Battle {
 
@@ -23,6 +24,11 @@ struct IOnAgentEnemyDie : IObserver {
 class AgentMM : public AbstractService<AgentMM> {
  public:
   void DeclareFields(Fields& fields) override;
+  // Units move in each physics step and between the phases of a frame: the centres are filed
+  // again at the first search after each of these.
+  void HandlePhysicsStep() override;
+  void HandleFrame() override;
+  void HandleLateFrame() override;
 
   /// Lists and initialises the scene's units, in the engine's order; units of no side are skipped.
   void Init();
@@ -47,15 +53,15 @@ class AgentMM : public AbstractService<AgentMM> {
 
   // The nearest unit of a side (`isFind_PL`: the player's) within the SQUARED distance
   // `maxDisDis`, inclusive; of equals the later in the list wins. `agentFind` is left as it was
-  // when nothing is found.
+  // when nothing is found, and nothing is found at a distance that is not a number.
 
   /// Measured to ground points; the distance found, or the largest finite float.
   float Get_AGENTClose(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
                        float maxDisDis) const;
-  /// Measured to centres.
+  /// Measured to centres, as they stood when the phase of the frame began.
   bool Get_AGENTClose_bool(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
                            float maxDisDis) const;
-  /// Measured to centres, passing over units whose `healthFuture` is spent.
+  /// Measured to centres as above, passing over units whose `healthFuture` is spent.
   bool Get_AGENTClose_bool_Future(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
                                   float maxDisDis) const;
 
@@ -66,10 +72,28 @@ class AgentMM : public AbstractService<AgentMM> {
   std::vector<Handle<Agent>> agentsPL;
 
  private:
+  /// One side's units by their centres, for the searches that measure to centres.
+  struct SideGrid {
+    UnitGrid grid;
+    /// The centres as filed, by index in the side's list; not finite where a unit is gone.
+    std::vector<Vec3> places;
+    bool isStale = true;
+    std::int64_t frame = -1;
+    std::int64_t step = -1;
+  };
+
+  /// The side's grid, filled again if it may be out of date.
+  const UnitGrid& GridOf(const std::vector<Handle<Agent>>& list, SideGrid& side) const;
+  bool FindCentre(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL, float maxDisDis,
+                  bool skipSpent) const;
+  void MarkGridsStale();
+
   Handle<GameManager> gameManager;
   Handle<IPoolManager> poolManager;
   Handle<Container> diContainer;
   std::vector<Handle<Object>> GOB_AllEnemyPodsvetRed;
+  mutable SideGrid gridPL;
+  mutable SideGrid gridEnemy;
 };
 
 }  // namespace Battle
