@@ -78,6 +78,7 @@ void Simulation::ApplyKinematic(Body& body) {
   btRigidBody& object = *body.object;
   if (object.getBroadphaseHandle() != nullptr) dynamics->removeRigidBody(&object);
   const bool isKinematic = body.rigidbody->IsKinematic();
+  body.isKinematic = isKinematic;
   int flags = object.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   if (isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   object.setCollisionFlags(flags);

@@ -71,6 +71,7 @@ class Collider : public Component {
   /// The shape before its object's scale.
   virtual ColliderShape Shape() const = 0;
   /// Changes whenever the shape's points change behind the collider's back, as a shared mesh's do.
+  /// The simulation asks it of mesh colliders alone, every step.
   virtual std::uint64_t ShapeVersion() const { return 0; }
 
  protected:

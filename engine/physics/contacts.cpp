@@ -58,7 +58,7 @@ std::uint64_t SerialOf(const btCollisionObject& object) {
   return body != nullptr ? body->serial : static_cast<const Part*>(object.getUserPointer())->serial;
 }
 
-bool IsDynamic(const Body* body) { return body != nullptr && !body->rigidbody->IsKinematic(); }
+bool IsDynamic(const Body* body) { return body != nullptr && !body->isKinematic; }
 
 /// The body that a part moves with, solid or trigger.
 const Body* Carrier(const Part& part) { return part.body != nullptr ? part.body : part.followed; }
@@ -193,10 +193,17 @@ void Simulation::Report() {
 
   // Triggers: each looks for itself, which also finds sleeping and kinematic bodies.
   ContactReports& r = *reports;
+  if (areTriggerPartsStale) {
+    areTriggerPartsStale = false;
+    triggerParts.clear();
+    for (const auto& part : parts) {
+      if (part->own && part->own->getUserIndex() == static_cast<int>(Role::Trigger))
+        triggerParts.push_back(part.get());
+    }
+  }
   std::vector<Pair>& overlapping = r.overlapping;
   overlapping.clear();
-  for (const auto& part : parts) {
-    if (!part->own || part->own->getUserIndex() != static_cast<int>(Role::Trigger)) continue;
+  for (Part* part : triggerParts) {
     TriggerTest test(world, *part, overlapping);
     dynamics->contactTest(part->own.get(), test);
   }

@@ -7,6 +7,7 @@
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/contact_reports.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -107,6 +108,8 @@ Part& Simulation::AddPart(Collider& collider) {
   auto& part = *parts.emplace_back(std::make_unique<Part>());
   part.collider = &collider;
   part.serial = nextSerial++;
+  if (dynamic_cast<const MeshCollider*>(&collider) != nullptr) meshParts.push_back(&part);
+  staleParts.emplace_back(part.serial, &part);
   isStale = true;
   return part;
 }
@@ -115,12 +118,16 @@ void Simulation::RemovePart(Part& part) {
   LeaveBody(part);
   LeaveWorld(part);
   if (part.followed != nullptr) std::erase(part.followed->triggers, &part);
+  std::erase(meshParts, &part);
+  std::erase_if(staleParts, [&](const auto& listed) { return listed.second == &part; });
+  std::erase(triggerParts, &part);
   std::erase_if(parts, [&](const auto& other) { return other.get() == &part; });
 }
 
 Body& Simulation::AddBody(Rigidbody& rigidbody) {
   auto& body = *bodies.emplace_back(std::make_unique<Body>());
   body.rigidbody = &rigidbody;
+  body.owner = &rigidbody.GetObject();
   body.serial = nextSerial++;
   body.compound = std::make_unique<btCompoundShape>();
   body.placeholder = std::make_unique<btSphereShape>(kPlaceholderRadius);
@@ -132,6 +139,7 @@ Body& Simulation::AddBody(Rigidbody& rigidbody) {
                                  btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   body.object->setSleepingThresholds(kSleepingSpeed, kSleepingAngularSpeed);
   body.isTeleported = true;
+  ListStale(body);
   // The colliders below now move with it, and so would those of a body it lands within.
   MarkTree(rigidbody.GetObject());
   return body;
@@ -144,18 +152,19 @@ void Simulation::RemoveBody(Body& body) {
   }
   for (Part* part : body.parts) {
     part->body = nullptr;
-    part->isStale = true;
+    ListStale(*part);
   }
   for (Part* part : body.triggers) {
     part->followed = nullptr;
-    part->isStale = true;
+    ListStale(*part);
   }
+  std::erase_if(staleBodies, [&](const auto& listed) { return listed.second == &body; });
   isStale = true;
   std::erase_if(bodies, [&](const auto& other) { return other.get() == &body; });
 }
 
 void Simulation::MarkStale(Part& part, bool isShapeStale) {
-  part.isStale = true;
+  ListStale(part);
   part.isShapeStale |= isShapeStale;
   isStale = true;
 }
@@ -184,12 +193,26 @@ void Simulation::Forget(btCollisionObject& object) {
 
 void Simulation::MarkTree(Object& root) {
   for (const Handle<Rigidbody>& rigidbody : root.GetAllInChildren<Rigidbody>()) {
-    if (rigidbody->body_ != nullptr) rigidbody->body_->isTeleported = true;
+    if (rigidbody->body_ == nullptr) continue;
+    rigidbody->body_->isTeleported = true;
+    ListStale(*rigidbody->body_);
   }
   for (const Handle<Collider>& collider : root.GetAllInChildren<Collider>()) {
-    if (collider->part_ != nullptr) collider->part_->isStale = true;
+    if (collider->part_ != nullptr) ListStale(*collider->part_);
   }
   isStale = true;
+}
+
+void Simulation::ListStale(Part& part) {
+  if (part.isStale) return;
+  part.isStale = true;
+  staleParts.emplace_back(part.serial, &part);
+}
+
+void Simulation::ListStale(Body& body) {
+  if (body.isListed) return;
+  body.isListed = true;
+  staleBodies.emplace_back(body.serial, &body);
 }
 
 // Bringing the simulation up to date.
@@ -199,16 +222,23 @@ void Simulation::Sync() {
   for (const Handle<Object>& object : changed) {
     if (object) MarkTree(*object);
   }
-  for (const auto& part : parts) {
+  for (Part* part : meshParts) {
     if (part->collider->ShapeVersion() != part->shapeVersion) MarkStale(*part, true);
   }
   if (!isStale) return;
   isStale = false;
 
-  for (const auto& part : parts) {
-    if (part->isStale) Resolve(*part);
-  }
-  for (const auto& body : bodies) {
+  // In the order they joined, as when every part and body was looked at. Resolving a part marks
+  // no other part stale, and bringing a body up to date no other body.
+  resolvingParts.swap(staleParts);
+  staleParts.clear();
+  std::sort(resolvingParts.begin(), resolvingParts.end());
+  for (const auto& [serial, part] : resolvingParts) Resolve(*part);
+  resolvingBodies.swap(staleBodies);
+  staleBodies.clear();
+  std::sort(resolvingBodies.begin(), resolvingBodies.end());
+  for (const auto& [serial, body] : resolvingBodies) {
+    body->isListed = false;
     if (body->isStructureStale) {
       Rebuild(*body);
     } else if (body->isLayoutStale) {
@@ -237,6 +267,7 @@ void Simulation::Resolve(Part& part) {
       EnsureShape(part, true);
       owner->isLayoutStale = true;
     }
+    ListStale(*owner);
     return;
   }
 
@@ -261,6 +292,7 @@ void Simulation::Resolve(Part& part) {
     part.own->setWorldTransform(WorldPlace(part));
     dynamics->addCollisionObject(part.own.get(), AsBulletMask(Bit(part.Layer())),
                                  AsBulletMask(world.GetLayers().CollidesWith(part.Layer())));
+    areTriggerPartsStale = true;
   } else {
     btBroadphaseProxy* proxy = part.own->getBroadphaseHandle();
     const int group = AsBulletMask(Bit(part.Layer()));
@@ -278,6 +310,7 @@ void Simulation::LeaveBody(Part& part) {
   part.body->compound->removeChildShape(part.shape.get());
   std::erase(part.body->parts, &part);
   part.body->isStructureStale = true;
+  ListStale(*part.body);
   part.body = nullptr;
   isStale = true;
 }
@@ -288,6 +321,7 @@ void Simulation::LeaveWorld(Part& part) {
   WakeTouching(*part.own);
   dynamics->removeCollisionObject(part.own.get());
   part.own.reset();
+  areTriggerPartsStale = true;
 }
 
 void Simulation::EnsureShape(Part& part, bool asHull) {
@@ -297,6 +331,7 @@ void Simulation::EnsureShape(Part& part, bool asHull) {
   if (part.body != nullptr) {
     part.body->compound->removeChildShape(part.shape.get());
     part.body->isStructureStale = true;
+    ListStale(*part.body);
   }
   if (part.own) Forget(*part.own);
   if (part.isShapeStale) part.mesh.reset();
@@ -404,6 +439,7 @@ void Simulation::ApplyFilter(Body& body) {
 
 void Simulation::Teleport(Body& body) {
   body.isTeleported = false;
+  body.depth = DepthOf(body);
   const Object& object = body.rigidbody->GetObject();
   const btTransform place = ToBullet(object.Position(), object.Rotation());
   body.object->setWorldTransform(place);

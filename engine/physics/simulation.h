@@ -70,7 +70,7 @@ struct Part {
   Vec3 shapeScale{0};
   std::uint64_t shapeVersion = 0;
   bool isShapeStale = true;
-  /// Its owner, pose, layer or kind may have changed.
+  /// Its owner, pose, layer or kind may have changed. While it is, the part is in `staleParts`.
   bool isStale = true;
 
   ~Part();
@@ -82,6 +82,10 @@ struct Part {
 /// One joined Rigidbody in the simulation: a compound of the solid parts that move with it.
 struct Body {
   Rigidbody* rigidbody = nullptr;
+  /// The rigidbody's object, and whether it was last put in the world as kinematic: kept here so
+  /// that a step over thousands of bodies need not fetch their components.
+  Object* owner = nullptr;
+  bool isKinematic = false;
   std::uint64_t serial = 0;
   std::unique_ptr<btCompoundShape> compound;
   /// Stands in for the shape while the body has no solid part, so that it still falls.
@@ -95,6 +99,8 @@ struct Body {
   bool isLayoutStale = false;
   /// The object was moved by game code.
   bool isTeleported = false;
+  /// In `staleBodies`, for one of the three above.
+  bool isListed = false;
   bool isInWorld = false;
   std::optional<Vec3> movePosition;
   std::optional<Quat> moveRotation;
@@ -108,6 +114,9 @@ struct Body {
   /// longer than that is swept, with a sphere at the middle.
   float thinnest = 0;
   Vec3 middle = kZero;
+  /// Ancestors of its object, counted when it was last put in place: a change of parent above it
+  /// lists the tree as changed, which puts the body in place again.
+  int depth = 0;
 
   ~Body();
 };
@@ -135,6 +144,18 @@ struct Simulation {
   /// In the order they joined.
   std::vector<std::unique_ptr<Body>> bodies;
   std::vector<std::unique_ptr<Part>> parts;
+  /// The parts of mesh colliders, whose points may change under them, in the order they joined.
+  std::vector<Part*> meshParts;
+  /// The parts that stand in the world as triggers, in the order they joined; made again from
+  /// `parts` when a part came into the world or left it.
+  std::vector<Part*> triggerParts;
+  bool areTriggerPartsStale = true;
+  /// The parts and bodies that may need bringing up to date, each once, by serial: a step goes
+  /// through these instead of all.
+  std::vector<std::pair<std::uint64_t, Part*>> staleParts;
+  std::vector<std::pair<std::uint64_t, Body*>> staleBodies;
+  std::vector<std::pair<std::uint64_t, Part*>> resolvingParts;
+  std::vector<std::pair<std::uint64_t, Body*>> resolvingBodies;
   std::uint64_t nextSerial = 1;
   bool isStale = true;
   std::vector<Handle<Object>> changed;
@@ -142,11 +163,13 @@ struct Simulation {
   /// What touched after the last step, and the lists for telling what changed.
   std::unique_ptr<ContactReports> reports;
   /// A step's scratch: the bodies with their depth in the scene, where each depth starts, the
-  /// bodies outer first, and the objects of the bodies that moved, sorted for looking up.
+  /// bodies outer first, the objects of the bodies that moved, sorted for looking up, and the
+  /// kinematic bodies, which may be carried.
   std::vector<std::pair<int, Body*>> byDepth;
   std::vector<int> depthStarts;
   std::vector<Body*> outerFirst;
   std::vector<const Object*> movedObjects;
+  std::vector<Body*> kinematicBodies;
 
   /// Where interpolated bodies really are while a frame is drawn between two steps.
   struct Drawn {
@@ -185,6 +208,9 @@ struct Simulation {
 
  private:
   void MarkTree(Object& root);
+  void ListStale(Part& part);
+  /// Lists a body whose structure, layout or place has just been marked stale.
+  void ListStale(Body& body);
   void Resolve(Part& part);
   void LeaveBody(Part& part);
   void LeaveWorld(Part& part);
@@ -193,6 +219,7 @@ struct Simulation {
   void Rebuild(Body& body);
   void Relayout(Body& body);
   void Teleport(Body& body);
+  static int DepthOf(const Body& body);
   /// The Bullet filter of a body: the layers of its colliders, and those they meet.
   void FilterOf(const Body& body, int& group, int& mask) const;
   void ApplyFilter(Body& body);

@@ -14,28 +14,23 @@ namespace Engine::PhysicsDetail {
 
 void Simulation::Step(float seconds) {
   Sync();
+  // One pass over the bodies before the step, which leaves the scene's tree alone: with thousands
+  // of bodies, each further pass costs more in fetching them than in what it does.
+  byDepth.clear();
+  kinematicBodies.clear();
+  int deepest = 0;
   for (const auto& body : bodies) {
-    if (body->isInWorld) {
-      MoveKinematic(*body);
-      body->velocityBeforeStep = FromBullet(body->object->getLinearVelocity());
-    }
+    if (!body->isInWorld) continue;
+    MoveKinematic(*body);
+    body->velocityBeforeStep = FromBullet(body->object->getLinearVelocity());
+    deepest = std::max(deepest, body->depth);
+    byDepth.emplace_back(body->depth, body.get());
+    if (body->isKinematic) kinematicBodies.push_back(body.get());
   }
   dynamics->stepSimulation(seconds, 0, seconds);
   // Outer bodies first: an inner one's place in its parent depends on where the parent now is.
   // Bodies of one depth keep the order they joined in. Counted into place: sorting thousands of
   // bodies every step cost more than writing them back.
-  byDepth.clear();
-  int deepest = 0;
-  for (const auto& body : bodies) {
-    if (!body->isInWorld) continue;
-    int depth = 0;
-    for (const Object* object = &body->rigidbody->GetObject(); object->Parent() != nullptr;
-         object = object->Parent()) {
-      ++depth;
-    }
-    deepest = std::max(deepest, depth);
-    byDepth.emplace_back(depth, body.get());
-  }
   depthStarts.assign(static_cast<std::size_t>(deepest) + 2, 0);
   for (const auto& [depth, body] : byDepth) ++depthStarts[static_cast<std::size_t>(depth) + 1];
   for (std::size_t i = 1; i < depthStarts.size(); ++i) depthStarts[i] += depthStarts[i - 1];
@@ -46,26 +41,33 @@ void Simulation::Step(float seconds) {
   movedObjects.clear();
   for (Body* body : outerFirst) {
     WriteBack(*body);
-    if (body->hasMoved) movedObjects.push_back(&body->rigidbody->GetObject());
+    if (body->hasMoved) movedObjects.push_back(body->owner);
   }
   // Only looked up, never walked: the order of addresses decides nothing.
   std::sort(movedObjects.begin(), movedObjects.end());
-  for (const auto& body : bodies) {
-    if (body->isInWorld && body->rigidbody->IsKinematic() && IsCarried(*body)) Follow(*body);
+  for (Body* body : kinematicBodies) {
+    if (IsCarried(*body)) Follow(*body);
   }
+}
+
+int Simulation::DepthOf(const Body& body) {
+  int depth = 0;
+  for (const Object* object = body.owner; object->Parent() != nullptr; object = object->Parent()) {
+    ++depth;
+  }
+  return depth;
 }
 
 bool Simulation::IsCarried(const Body& body) const {
   if (movedObjects.empty()) return false;
-  for (const Object* object = body.rigidbody->GetObject().Parent(); object != nullptr;
-       object = object->Parent()) {
+  for (const Object* object = body.owner->Parent(); object != nullptr; object = object->Parent()) {
     if (std::binary_search(movedObjects.begin(), movedObjects.end(), object)) return true;
   }
   return false;
 }
 
 void Simulation::Follow(Body& body) {
-  const Object& object = body.rigidbody->GetObject();
+  const Object& object = *body.owner;
   const btTransform place = ToBullet(object.Position(), object.Rotation());
   body.object->setWorldTransform(place);
   body.object->setInterpolationWorldTransform(place);
@@ -78,8 +80,9 @@ void Simulation::Follow(Body& body) {
 }
 
 void Simulation::MoveKinematic(Body& body) {
-  if (!body.rigidbody->IsKinematic() || (!body.movePosition && !body.moveRotation)) return;
-  Object& object = body.rigidbody->GetObject();
+  // What was asked for first, which is on hand: most bodies have nothing to move.
+  if ((!body.movePosition && !body.moveRotation) || !body.isKinematic) return;
+  Object& object = *body.owner;
   const Vec3 position = body.movePosition.value_or(object.Position());
   const Quat rotation = body.moveRotation.value_or(object.Rotation());
   body.movePosition.reset();
@@ -94,10 +97,10 @@ void Simulation::MoveKinematic(Body& body) {
 }
 
 void Simulation::WriteBack(Body& body) {
-  Object& object = body.rigidbody->GetObject();
+  Object& object = *body.owner;
   body.previousPosition = object.Position();
   body.previousRotation = object.Rotation();
-  body.hasMoved = !body.rigidbody->IsKinematic() && body.object->isActive();
+  body.hasMoved = !body.isKinematic && body.object->isActive();
   if (!body.hasMoved) return;
   SweepFastMove(body, ToBullet(body.previousPosition, body.previousRotation));
   const btTransform& place = body.object->getWorldTransform();
