@@ -6,21 +6,13 @@
 #include "framework/kit/eee/eee_manager.h"
 #include "framework/kit/fire_boom/fire_boom_manager.h"
 #include "framework/kit/kljksa/kljksa_manager.h"
+#include "tests/support/counting_haptics.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
 namespace {
 
 using namespace Corvane;  // NOLINT(google-build-using-namespace)
-
-class CountingDevice final : public HapticDevice {
- public:
-  explicit CountingDevice(int& rumbles) : rumbles_(rumbles) {}
-  void Rumble(float, float, float) override { ++rumbles_; }
-
- private:
-  int& rumbles_;
-};
 
 class PooledFamilies : public WorldTest {
  protected:
@@ -39,7 +31,7 @@ class PooledFamilies : public WorldTest {
         "MeshFilter": {"mesh": "meshes/rounded_cube.json"},
         "MeshRenderer": {"materials": ["materials/sample_red.json"]}, "Kljksa": {}}}
     ])");
-    GetWorld().Get<Haptics>().SetDevice(std::make_unique<CountingDevice>(rumbles));
+    GetWorld().Get<Haptics>().SetDevice(std::make_unique<CountingHaptics>(rumbles));
   }
 
   template <class T>

@@ -1,5 +1,6 @@
 #include "framework/services/haptics/vibro_manager.h"
 
+#include "tests/support/counting_haptics.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -7,20 +8,11 @@ namespace {
 
 using Corvane::IVibroManager;
 
-class CountingDevice final : public HapticDevice {
- public:
-  explicit CountingDevice(int& rumbles) : rumbles_(rumbles) {}
-  void Rumble(float, float, float) override { ++rumbles_; }
-
- private:
-  int& rumbles_;
-};
-
 class VibroManagerTest : public WorldTest {
  protected:
   void SetUp() override {
     LoadObjects(R"([{"name": "Vibro", "components": {"VibroManager": {}}}])");
-    GetWorld().Get<Haptics>().SetDevice(std::make_unique<CountingDevice>(rumbles));
+    GetWorld().Get<Haptics>().SetDevice(std::make_unique<CountingHaptics>(rumbles));
     vibro = &The<Corvane::VibroManager>("Vibro");
   }
 
