@@ -24,6 +24,20 @@ std::string ReadText(const fs::path& file) {
   return text.str();
 }
 
+/// The sources of the test programs that ctest runs: all below tests/ but the fuzzers.
+std::vector<fs::path> TestSources() {
+  std::vector<fs::path> sources;
+  const fs::path tests = SourceFolder() / "tests";
+  for (const auto& entry : fs::recursive_directory_iterator(tests)) {
+    const std::string ending = entry.path().extension().string();
+    if ((ending == ".cpp" || ending == ".h") &&
+        !entry.path().string().starts_with((tests / "fuzz").string())) {
+      sources.push_back(entry.path());
+    }
+  }
+  return sources;
+}
+
 /// Walks scene and template files as the loader reads them, following every template that an
 /// instance or a field names, and gathers the kinds their objects are given.
 class DataWalk {
@@ -77,10 +91,8 @@ std::set<std::string> KindsInTestData(
   static const std::regex kRawString(R"re(R"([^(\s]{0,16})\(([\s\S]*?)\)\1")re");
   static const std::regex kMember(R"re("([A-Za-z_][A-Za-z0-9_]*)(#[^"]*)?"\s*:\s*\{)re");
   std::set<std::string> kinds;
-  for (const auto& entry : fs::recursive_directory_iterator(SourceFolder() / "tests")) {
-    const std::string ending = entry.path().extension().string();
-    if (ending != ".cpp" && ending != ".h") continue;
-    const std::string text = ReadText(entry.path());
+  for (const fs::path& source : TestSources()) {
+    const std::string text = ReadText(source);
     for (std::sregex_iterator raw(text.begin(), text.end(), kRawString), end; raw != end; ++raw) {
       const std::string literal = (*raw)[2].str();
       for (std::sregex_iterator m(literal.begin(), literal.end(), kMember); m != end; ++m) {
@@ -132,9 +144,7 @@ TEST(ComponentsInScenes, EveryRegisteredKindIsMadeBySceneDataThatTheTestsRun) {
 // each sample by its name.
 TEST(ComponentsInScenes, EverySampleSceneIsRunByATest) {
   std::string sources;
-  for (const auto& entry : fs::recursive_directory_iterator(SourceFolder() / "tests")) {
-    if (entry.path().extension() == ".cpp") sources += ReadText(entry.path());
-  }
+  for (const fs::path& source : TestSources()) sources += ReadText(source);
   for (const std::string& sample : JsonFiles(SourceFolder() / "samples" / "assets" / "scenes")) {
     EXPECT_NE(sources.find('"' + sample + '"'), std::string::npos) << sample;
   }
