@@ -182,6 +182,8 @@ bool SceneDrawing::FitShadow(const Engine::Light& sun, const Engine::Camera& cam
   const Mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
   shadowMatrix_ = toTexture * shadowViewProjection_;
   shadowTexelWorld_ = (high.x - low.x) / static_cast<float>(shadowResolution_);
+  shadowedViewProjection_ = camera.ViewProjection();
+  sunDirection_ = sun.Direction();
   return true;
 }
 
@@ -195,14 +197,15 @@ void SceneDrawing::DrawShadows(const std::vector<Engine::Renderer*>& renderers) 
   glPolygonOffset(1.5f, 3);
   glDisable(GL_CULL_FACE);
   const Engine::Frustum frustum(shadowViewProjection_);
+  const Engine::Frustum seen(shadowedViewProjection_);
   const ShaderProgram* program = nullptr;
   for (Engine::Renderer* renderer : renderers) {
     auto* meshRenderer = dynamic_cast<Engine::MeshRenderer*>(renderer);
     if (meshRenderer == nullptr || !renderer->castShadows) continue;
     const std::shared_ptr<Engine::Mesh> mesh = meshRenderer->GetDrawnMesh();
-    if (!mesh || mesh->VertexCount() == 0 || !frustum.Intersects(renderer->WorldBounds())) {
-      continue;
-    }
+    if (!mesh || mesh->VertexCount() == 0) continue;
+    const Engine::Bounds bounds = renderer->WorldBounds();
+    if (!frustum.Intersects(bounds) || !seen.MayShadow(bounds, sunDirection_)) continue;
     const auto& materials = renderer->SharedMaterials();
     const Mat4 model = renderer->GetObject().WorldPose().Matrix();
     const int count = std::min(mesh->SubMeshCount(), static_cast<int>(materials.size()));
@@ -399,9 +402,13 @@ void SceneDrawing::DrawClusters(const GpuMesh& gpu, int subMesh, const Mat4& vie
     runs_.push_back({clusters[0].indexStart, clusters[0].indexCount, 0});
   } else {
     const Engine::Frustum frustum(viewProjection * model);
-    const Vec3 localEye = eye != nullptr ? Vec3(glm::inverse(model) * Vec4(*eye, 1)) : Vec3(0);
+    const Mat4 toLocal = glm::inverse(model);
+    const Vec3 localEye = eye != nullptr ? Vec3(toLocal * Vec4(*eye, 1)) : Vec3(0);
+    const Engine::Frustum seen(shadowedViewProjection_ * model);
+    const Vec3 localSun(toLocal * Vec4(sunDirection_, 0));
     for (const MeshCluster& cluster : clusters) {
       if (!frustum.Intersects(cluster.bounds)) continue;
+      if (eye == nullptr && !seen.MayShadow(cluster.bounds, localSun)) continue;
       const float distance =
           glm::distance(localEye, glm::clamp(localEye, cluster.bounds.min, cluster.bounds.max));
       if (!runs_.empty() &&

@@ -72,7 +72,9 @@ class SceneDrawing {
   void DrawQuads(Engine::Renderer& renderer, const Engine::Material& material,
                  const Engine::Camera& camera);
   /// Draws those of the sub-mesh's clusters that `viewProjection` sees, for a renderer whose
-  /// object has the matrix `model`; the nearest to `eye` first when one is given.
+  /// object has the matrix `model`; the nearest to `eye` first when one is given. Without an eye
+  /// it draws for the sun, and only the clusters whose shadow may fall where the main camera
+  /// looks.
   void DrawClusters(const GpuMesh& gpu, int subMesh, const Engine::Mat4& viewProjection,
                     const Engine::Mat4& model, const Engine::Vec3* eye);
   /// The material a renderer draws with when it has none.
@@ -93,6 +95,9 @@ class SceneDrawing {
   Engine::Mat4 shadowMatrix_{1};
   Engine::Mat4 shadowViewProjection_{1};
   float shadowTexelWorld_ = 0;
+  /// The main camera's view and projection and the sun's direction, for the casters it needs.
+  Engine::Mat4 shadowedViewProjection_{1};
+  Engine::Vec3 sunDirection_{0, -1, 0};
   const ShaderProgram* program_ = nullptr;
   /// A run of neighbouring clusters drawn at once, and how far the nearest is from the eye.
   struct Run {

@@ -22,4 +22,17 @@ bool Frustum::Intersects(const Bounds& bounds) const {
   return true;
 }
 
+bool Frustum::MayShadow(const Bounds& bounds, const Vec3& direction) const {
+  for (const Vec4& plane : planes_) {
+    const Vec3 far(plane.x >= 0 ? bounds.max.x : bounds.min.x,
+                   plane.y >= 0 ? bounds.max.y : bounds.min.y,
+                   plane.z >= 0 ? bounds.max.z : bounds.min.z);
+    // Moving along the light only takes the box further out of this plane.
+    if (glm::dot(Vec3(plane), far) + plane.w < 0 && glm::dot(Vec3(plane), direction) <= 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace Engine
