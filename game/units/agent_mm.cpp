@@ -197,7 +197,7 @@ bool AgentMM::FindCentre(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_P
   const UnitGrid::Nearest found = grid.Find(fromPoint, maxDisDis, [&](int index) {
     // Gone since the filing, or spent by shots already on their way.
     const Agent* agent = list[static_cast<std::size_t>(index)].Get();
-    return agent != nullptr && !(skipSpent && agent->healthFuture <= 0);
+    return agent != nullptr && (!skipSpent || !(agent->healthFuture <= 0));
   });
   if (found.index < 0) return false;
   agentFind = list[static_cast<std::size_t>(found.index)];
