@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/catalog.h"
-#include "bench/allocation_count.h"
 #include "bench/bare_physics.h"
 #include "bench/battlefield.h"
 #include "bench/measure.h"
@@ -20,6 +19,7 @@
 #include "engine/data/assets.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "tests/allocations/allocation_count.h"
 
 namespace Bench {
 namespace {
@@ -79,9 +79,9 @@ Allocations CountAllocations(int frames) {
   for (int i = 0; i < frames; ++i) {
     std::int64_t made = 0;
     {
-      const AllocationCount count;
+      const Tests::AllocationCount count;
       field.Frame();
-      made = count.Made();
+      made = count.Count();
     }
     result.most = std::max(result.most, made);
     result.all += made;
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
       return Bench::PrintLevelMemory(std::stoi(argv[2]));
     }
     if (argc == 3 && std::string(argv[1]) == "--allocations") {
-      // For a debugger, with a breakpoint on Bench::CountedAllocation.
+      // For a debugger, with a breakpoint on Tests::CountedAllocation.
       const Bench::Allocations made = Bench::CountAllocations(std::stoi(argv[2]));
       fmt::print("{} allocations, {} in one frame at most\n", made.all, made.most);
       return made.all == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

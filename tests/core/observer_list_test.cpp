@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/observer_handle_manager.h"
-#include "tests/core/allocation_count.h"
+#include "tests/allocations/allocation_count.h"
 
 namespace Tests {
 namespace {

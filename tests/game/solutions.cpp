@@ -86,14 +86,18 @@ std::string SceneOfLevel(int level) {
   return fmt::format("level_{:02d}", Battle::SceneBegin_C::SceneOfLevel(level));
 }
 
-Outcome SolutionTest::Play(int level, const std::vector<Stroke>& strokes, std::uint64_t seed) {
+double SolutionTest::LoadFresh(int level, std::uint64_t seed) {
   // Each run starts from a fresh save: a win on a generated level raises the saved enemy count.
   DropWorld();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   options.seed = seed;
   GetWorld().LoadScene(SceneOfLevel(level));
-  return PlayRunning(strokes, Now());
+  return Now();
+}
+
+Outcome SolutionTest::Play(int level, const std::vector<Stroke>& strokes, std::uint64_t seed) {
+  return PlayRunning(strokes, LoadFresh(level, seed));
 }
 
 Outcome SolutionTest::PlayRunning(const std::vector<Stroke>& strokes, double loadedAt,

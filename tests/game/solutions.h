@@ -49,6 +49,9 @@ class SolutionTest : public LevelTest {
   /// A level that has not ended this long after the last stroke counts as neither won nor lost.
   static constexpr float kPlayLimit = 90;
 
+  /// Loads the level's scene in a new world seeded with `seed`, on a fresh save; returns when it
+  /// loaded, in the world's unscaled time.
+  double LoadFresh(int level, std::uint64_t seed);
   /// Loads the level's scene in a new world seeded with `seed`, and plays the strokes.
   Outcome Play(int level, const std::vector<Stroke>& strokes, std::uint64_t seed);
   /// Plays the strokes on the level that is running, whose scene loaded `loadedAt` seconds into

@@ -15,22 +15,25 @@ namespace {
 
 class RecordRoutes : public SolutionTest {};
 
+/// The levels that CORVANE_LEVELS names ("11,12"); none if it is not set.
+std::vector<int> NamedLevels() {
+  std::vector<int> levels;
+  if (const char* names = std::getenv("CORVANE_LEVELS")) {
+    std::stringstream list(names);
+    for (std::string name; std::getline(list, name, ',');) levels.push_back(std::stoi(name));
+  }
+  return levels;
+}
+
 // A tool for whoever balances a level, not a check: the scripted player plays each level named by
 // CORVANE_LEVELS ("11,12") on seed 1, its touches are kept as timed strokes, and those strokes are
 // then played blind on ten seeds. It prints how each run ended and the strokes, ready for
 // solutions.json. Run it with --gtest_also_run_disabled_tests --gtest_filter='*RecordRoutes*'.
 TEST_F(RecordRoutes, DISABLED_RecordsTheScriptedPlayersTouches) {
-  const char* names = std::getenv("CORVANE_LEVELS");
-  if (names == nullptr) GTEST_SKIP() << "CORVANE_LEVELS names no level";
-  std::stringstream list(names);
-  for (std::string name; std::getline(list, name, ',');) {
-    const int level = std::stoi(name);
-    DropWorld();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    options.seed = 1;
-    GetWorld().LoadScene(SceneOfLevel(level));
-    const double loadedAt = Now();
+  const std::vector<int> levels = NamedLevels();
+  if (levels.empty()) GTEST_SKIP() << "CORVANE_LEVELS names no level";
+  for (const int level : levels) {
+    const double loadedAt = LoadFresh(level, 1);
     Step(1, kPlayFrame);
     ScriptedPlayer player(GetWorld(), [this] { Step(1, kPlayFrame); });
     const StateGame end = player.Play(kPlayLimit);
@@ -64,19 +67,12 @@ TEST_F(RecordRoutes, DISABLED_RecordsTheScriptedPlayersTouches) {
 // The same levels played carelessly: every vehicle is sent straight at the enemy nearest it, one
 // after another from the start. A level that this wins teaches nothing.
 TEST_F(RecordRoutes, DISABLED_DrivesStraightAtTheEnemy) {
-  const char* names = std::getenv("CORVANE_LEVELS");
-  if (names == nullptr) GTEST_SKIP() << "CORVANE_LEVELS names no level";
-  std::stringstream list(names);
-  for (std::string name; std::getline(list, name, ',');) {
-    const int level = std::stoi(name);
+  const std::vector<int> levels = NamedLevels();
+  if (levels.empty()) GTEST_SKIP() << "CORVANE_LEVELS names no level";
+  for (const int level : levels) {
     int wins = 0;
     for (int seed = 1; seed <= 10; ++seed) {
-      DropWorld();
-      std::filesystem::remove_all(folder);
-      std::filesystem::create_directories(folder);
-      options.seed = static_cast<std::uint64_t>(seed);
-      GetWorld().LoadScene(SceneOfLevel(level));
-      const double loadedAt = Now();
+      const double loadedAt = LoadFresh(level, static_cast<std::uint64_t>(seed));
       Step(1, kPlayFrame);
       std::vector<Stroke> strokes;
       float t = 0.1f;

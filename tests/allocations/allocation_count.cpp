@@ -1,4 +1,4 @@
-#include "tests/core/allocation_count.h"
+#include "tests/allocations/allocation_count.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -9,11 +9,14 @@
 
 namespace {
 
-thread_local int allocations = 0;
+thread_local std::int64_t allocations = 0;
 thread_local int counters = 0;
 
 void* Allocate(std::size_t size, std::size_t alignment = 0) noexcept {
-  if (counters > 0) ++allocations;
+  if (counters > 0) {
+    ++allocations;
+    Tests::CountedAllocation();
+  }
   if (size == 0) size = 1;
   if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
   return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
@@ -64,6 +67,8 @@ namespace Tests {
 
 AllocationCount::AllocationCount() : start_(allocations) { ++counters; }
 AllocationCount::~AllocationCount() { --counters; }
-int AllocationCount::Count() const { return allocations - start_; }
+std::int64_t AllocationCount::Count() const { return allocations - start_; }
+
+void __attribute__((noinline)) CountedAllocation() { asm volatile(""); }
 
 }  // namespace Tests
