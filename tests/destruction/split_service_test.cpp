@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/graphics/material.h"
@@ -36,7 +37,8 @@ class SplitService : public WorldTest {
         "MeshRenderer": {"materials": ["materials/sample_red.json", "materials/sample_blue.json"]},
         "MeshCollider": {}, "SplitTarget": {"MaterialSplit": "materials/sample_yellow.json",
         "isCenter_otherMat": true, "Center_otherMat": "materials/sample_ground.json"},
-        "TEST111": {}}}])");
+        "TEST111": {}}},
+      {"name": "Bench", "components": {"TEST111": {}}}])");
     const SourceMesh source = WallMesh({2, 1, 1}, 6, 2);
     auto mesh = std::make_shared<Engine::Mesh>();
     mesh->SetVertices(source.vertices);
@@ -116,8 +118,12 @@ TEST_F(SplitService, CrushesAboveThePlaneOrNothingWhenTheMeshIsBelow) {
 }
 
 TEST_F(SplitService, TheTestKeysCutTheirOwnObject) {
+  // The bench has nothing to cut: frames without a key pass quietly, and a key fails on it alone.
+  Step(3);
+  EXPECT_TRUE(TakeErrors().empty());
   GetWorld().Get<Engine::Input>().KeyDown(Engine::Key::N);
   Step();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Bench")));
   // N cuts at y = 0: the cake keeps its lower half, a new piece takes the upper.
   EXPECT_NEAR(Volume(MeshOn(Named("Cake"))), wholeVolume / 2, 1e-4);
   GetWorld().Get<Engine::Input>().KeyUp(Engine::Key::N);

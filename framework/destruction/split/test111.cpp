@@ -10,10 +10,14 @@ namespace Corvane {
 void TEST111::DeclareFields(Fields& fields) { fields.Inject("splitManager", splitManager); }
 
 void TEST111::HandleFrame() {
+  // The target is looked up only when a key asks for a cut, so a bench without one stays quiet.
   const Engine::Input& input = GetWorld().Get<Engine::Input>();
-  ISplitTarget& target = GetObject().Require<ISplitTarget>();
-  if (input.KeyPressed(Engine::Key::N)) splitManager->Cat_2part(target, KordinataSplit::YYY, 0);
-  if (input.KeyPressed(Engine::Key::M)) splitManager->Cat_2part(target, KordinataSplit::YYY, 0.2f);
+  if (input.KeyPressed(Engine::Key::N)) {
+    splitManager->Cat_2part(GetObject().Require<ISplitTarget>(), KordinataSplit::YYY, 0);
+  }
+  if (input.KeyPressed(Engine::Key::M)) {
+    splitManager->Cat_2part(GetObject().Require<ISplitTarget>(), KordinataSplit::YYY, 0.2f);
+  }
 }
 
 }  // namespace Corvane
