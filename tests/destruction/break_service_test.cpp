@@ -35,6 +35,19 @@ SourceMesh Cloud() {
   return mesh;
 }
 
+/// A tiny triangle at each point.
+SourceMesh Specks(const std::vector<Vec3>& points) {
+  SourceMesh mesh;
+  for (const Vec3& p : points) {
+    const int base = static_cast<int>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), {p, p + Vec3(0.1f, 0, 0), p + Vec3(0, 0.1f, 0)});
+    mesh.uv.insert(mesh.uv.end(), {{0, 0}, {1, 0}, {0, 1}});
+    mesh.triangles.insert(mesh.triangles.end(), {base, base + 1, base + 2});
+  }
+  mesh.subMeshes = {{0, static_cast<int>(mesh.triangles.size())}};
+  return mesh;
+}
+
 std::shared_ptr<Engine::Mesh> MeshOf(const SourceMesh& source) {
   auto mesh = std::make_shared<Engine::Mesh>();
   mesh->SetVertices(source.vertices);
@@ -189,6 +202,36 @@ TEST_F(BreakService, ALazyBreakParksItsFragmentsUntilTheFinishShowsThemAtOnce) {
   Service().BreakObject_LazyFinish(nullptr);
   Step();
   EXPECT_EQ(GetWorld().Find<BreakObTarget>(), nullptr);
+}
+
+TEST_F(BreakService, ALazyBreakIsReadyInTheFrameItsWorkFitsAndAFrameAfterItsLastBoxSpentIt) {
+  // Reach 2 and side 1 visit (0,0,0), (0,0,1), (0,0,-1), (0,1,0), (0,-1,0), (1,0,0), (-1,0,0).
+  struct Case {
+    const char* what;
+    std::vector<Vec3> specks;
+    bool readyAtStart;
+  };
+  for (const Case& c : {
+           Case{"one fragment", {Vec3(0)}, true},
+           Case{"4 fragments, the last box bringing the work to 23",
+                {Vec3(0), Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(-1, 0, 0)},
+                false},
+       }) {
+    SCOPED_TRACE(c.what);
+    Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {},
+      "MeshRenderer": {}, "BreakObTarget": {"countPowerBox": 2, "lengthPowerBox": 1,
+      "isNeedDelOb": false}}})");
+    Object& wall = Wall(Specks(c.specks));
+    const auto handle = Service().BreakObject_LazyStart(wall, Vec3(0));
+    EXPECT_EQ(handle->ListBreakOb.size(), c.specks.size()) << "every box was visited";
+    EXPECT_EQ(handle->isAllMeshRedy, c.readyAtStart);
+    EXPECT_EQ(handle->paramMeshBreakOb_stand.has_value(), c.readyAtStart);
+    Step();
+    EXPECT_TRUE(handle->isAllMeshRedy);
+    EXPECT_TRUE(handle->paramMeshBreakOb_stand.has_value());
+    EXPECT_EQ(Manager().LazyCount(), 1) << "ready, and waiting for its finish";
+    DropWorld();
+  }
 }
 
 TEST_F(BreakService, FinishingDuringTheSpreadDoesTheRestInTheNextFrame) {

@@ -146,8 +146,10 @@ bool BreakObManager::Advance(Running& running) {
     // The grid's stretch ends only after a fragment; the point break's after any box.
     const bool mayPause = !running.grid || piece;
     if (mayPause && running.BallWait >= kBudget && handle.isLazyActiv) {
+      // The stretch ends even after the last box: the stand mesh, a pass over the whole mesh,
+      // and the readiness come in the next frame.
       running.BallWait = 0;
-      if (!walk.Done()) return false;
+      return false;
     }
   }
   handle.paramMeshBreakOb_stand = walk.Stand();
