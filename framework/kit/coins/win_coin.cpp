@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/random.h"
 #include "engine/data/codecs.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -26,8 +27,10 @@ void WinCoin::ShowGo(Vec2 posStartCanvas) {
   _rectTransform->SetAnchoredPosition(posStartCanvas);
   SetShown(false);
   const IWinCoinManager& manager = *winCoinManager;
+  // The radius and the angle, in whole degrees, both come from the engine's generator, the one
+  // behind `Rand::Float`.
   const float r = Rand::Float(0, manager.HieghtRect_2());
-  const float a = glm::radians(static_cast<float>(Rand::Int(0, 360)));  // whole degrees
+  const float a = glm::radians(static_cast<float>(PlayRandom::Shared().floats.Int(0, 360)));
   burst_ = posStartCanvas + r * Vec2(std::cos(a), std::sin(a));
   ForThisLending(Sequence(*this))
       .AppendInterval(manager.TimeWait_1())
