@@ -125,8 +125,11 @@ void TapTargetUIManager::DeclareFields(Fields& fields) {
   fields.Operation("ShowTap", &TapTargetUIManager::ShowTap);
   fields.Operation("HideTap", &TapTargetUIManager::HideTap);
   fields.Operation("Tab", &TapTargetUIManager::Tab);
-  fields.Operation("TabOnePixel", &TapTargetUIManager::TabOnePixel);
-  fields.Operation("TabOne", &TapTargetUIManager::TabOne);
+  // Data names an operation, not an overload, so the pixel form goes by a name of its own.
+  fields.Operation("TabOnePixel",
+                   static_cast<void (TapTargetUIManager::*)(Vec2)>(&TapTargetUIManager::TabOne));
+  fields.Operation("TabOne",
+                   static_cast<void (TapTargetUIManager::*)(Vec3)>(&TapTargetUIManager::TabOne));
 }
 
 void TapTargetUIManager::HandleFirstFrame() {
@@ -151,7 +154,7 @@ void TapTargetUIManager::Tab(Vec3 posMir) {
   target->GetObject().SetActive(true);
 }
 
-void TapTargetUIManager::TabOnePixel(Vec2 posPIXEL) {
+void TapTargetUIManager::TabOne(Vec2 posPIXEL) {
   if (!SET_isWork) return;
   const float scale = _canvas && _canvas->ScaleFactor() > 0 ? _canvas->ScaleFactor() : 1;
   Flash(posPIXEL / scale, 0.4f);

@@ -108,7 +108,7 @@ class TapTargetUIManager : public AbstractService<TapTargetUIManager> {
   /// Places the marker at the world point and shows it.
   void Tab(Vec3 posMir);
   /// Flashes the marker at a screen pixel: hidden now, shown 0.01 s later, hidden 0.4 s after.
-  void TabOnePixel(Vec2 posPIXEL);
+  void TabOne(Vec2 posPIXEL);
   /// The same at a world point, shown for 0.5 s.
   void TabOne(Vec3 posMir);
   bool IsShown() const { return overlay.IsShown(); }

@@ -200,7 +200,7 @@ TEST_F(Prompts, NumberedMarkersBlinkOnlyWhileShownAndRefuseANumberPastThem) {
 
 TEST_F(Prompts, ATapTargetFlashesWhereItIsToldAndIgnoresEverythingWhenSwitchedOff) {
   auto& target = The<TapTargetUIManager>("TapTarget");
-  target.TabOnePixel(Vec2(100, 200));
+  target.TabOne(Vec2(100, 200));
   EXPECT_EQ(At("Marker"), Vec2(100, 200));
   EXPECT_FALSE(Named("Marker").IsActiveSelf());
   Step(2);
