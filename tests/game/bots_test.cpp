@@ -43,6 +43,21 @@ TEST_F(BotsTest, AChasingBotHoldsTenUnitsShortOfItsQuarry) {
   EXPECT_LT(apart, 13.5f) << "it stops within its arrival radius of the goal";
 }
 
+// Of two quarries equally far, the one later in the registry's list is chased, wherever it stands.
+TEST_F(BotsTest, OfTwoEquallyNearQuarriesTheLaterListedIsChased) {
+  for (const float laterX : {20.0f, -20.0f}) {
+    LoadLevel(Unit("First", "truck_pl", {-laterX, 0, 0}) + "," +
+              Unit("Later", "truck_pl", {laterX, 0, 0}) + "," +
+              Unit("Bot", "car_enemy", {0, 0, 0}));
+    ASSERT_EQ(Registry().ListAgentPL.back().Get(), &Unit("Later"));
+    Begin();
+    Run(1.5f);
+    EXPECT_GT(Unit("Bot").Get_posCenter_Bottom().x * laterX, 0)
+        << "toward the later one, at x " << laterX;
+    DropWorld();
+  }
+}
+
 TEST_F(BotsTest, ABotTooCloseBacksAwayAndStopsSearchingWhenPlayEnds) {
   LoadLevel(Unit("Quarry", "art_pl", {0, 0, 0}) + "," + Unit("Bot", "tank_enemy", {0, 0, 6}, 180));
   Begin();
