@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/units/parts.h"
 #include "game/units/table_arm.h"
+#include "game/units/technic.h"
 #include "game/units/type_arm_mm.h"
 #include "tests/game/battle_test.h"
 
@@ -112,6 +113,40 @@ TEST_F(CombatTest, AnArtilleryShellRidesAlongWithADrivingTankAndHitsIt) {
   EXPECT_GT(tank.Get_posCenter_Bottom().x, 5) << "the tank drove off meanwhile";
   EXPECT_EQ(tank.health, 66);
   EXPECT_EQ(tank.healthFuture, 66);
+}
+
+// The arc rises with the distance up to the fire range and no higher beyond it; its time is that
+// of the two straight legs to its top and down, at the shell's speed.
+TEST_F(CombatTest, AnArtilleryArcGrowsWithTheDistanceUpToTheFireRange) {
+  for (const float apart : {17.0f, 45.0f}) {
+    LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, apart}));
+    Named("Art/Parts").SetActive(false);  // Only this shot flies.
+    Agent& to = Unit("To");
+    to.technic->radiusTarget = 0;  // No scatter: the shell flies to the centre.
+    const auto shot = Shots().Fire(Unit("Art"), to);
+    ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5)) << apart;
+    Object* shell = nullptr;
+    for (const auto& child : Named("Pool").Children())
+      if (child->Name() == "Raketa1" && child->IsActive()) shell = child.get();
+    ASSERT_NE(shell, nullptr) << apart;
+    const Vec3 start = Unit("Art").technic->technicTurret->Get_TFM_startRaketaVisual().Position();
+    const Vec3 end = to.Get_posCenter_midle();
+    const float x = glm::length(end - start);
+    const float range = The<Battle::TypeArmMM>("Arms").Get_TableArm(TypeArm::Art).MaxDisAttak;
+    const float height = 15 * std::min(x / range, 1.0f);
+    const float time = 2 * std::sqrt(x * x / 4 + height * height) / Shots().speedRaketa_art;
+
+    float flown = 0;
+    float top = start.y;
+    while (shot->isBulletFly && flown < 5) {
+      Step();
+      flown += kFrame;
+      top = std::max(top, shell->Position().y);
+    }
+    EXPECT_NEAR(flown, time, 2 * kFrame) << apart;
+    EXPECT_NEAR(top, (start.y + end.y) / 2 + height, 0.2f) << apart;
+    DropWorld();
+  }
 }
 
 /// Writes down the clips the sound card is asked to start, in order.

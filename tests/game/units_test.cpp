@@ -1,6 +1,9 @@
+#include "engine/physics/collider.h"
+#include "framework/services/haptics/config_manager.h"
 #include "game/units/parts.h"
 #include "game/units/table_arm.h"
 #include "game/units/technic.h"
+#include "game/units/technic_turret.h"
 #include "game/units/type_arm_mm.h"
 #include "tests/game/battle_test.h"
 
@@ -13,13 +16,20 @@ TEST_F(UnitsTest, EveryShippedVehicleStartsHiddenAndStandsWhenReleased) {
   LoadLevel(Unit("A", "tank_pl", {-20, 0, -40}) + "," + Unit("B", "art_pl", {-10, 0, -40}) + "," +
             Unit("C", "car_pl", {0, 0, -40}) + "," + Unit("D", "truck_pl", {10, 0, -40}) + "," +
             Unit("E", "tank_enemy", {-20, 0, 40}) + "," + Unit("F", "art_enemy", {-10, 0, 40}) +
-            "," + Unit("G", "car_enemy", {0, 0, 40}) + "," + Unit("H", "truck_enemy", {10, 0, 40}));
+            "," + Unit("G", "car_enemy", {0, 0, 40}) + "," + Unit("H", "truck_enemy", {10, 0, 40}) +
+            R"(, {"template": "templates/vehicles/tank_enemy.json", "name": "Boss",
+                  "position": [20, 0, 40],
+                  "components": {"AgentEnemy": {"isAnotherHealth": true, "thisHealth": 250}}})");
   EXPECT_EQ(Registry().ListAgentPL.size(), 4u);
-  EXPECT_EQ(Registry().ListAgentEnemy.size(), 4u);
+  EXPECT_EQ(Registry().ListAgentEnemy.size(), 5u);
   for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
     EXPECT_EQ(Unit(name).statusAgenta, StatusAgenta::hide) << name;
     EXPECT_EQ(Unit(name).health, 100) << name;
   }
+  // An enemy may start with more than a full health of its type.
+  EXPECT_EQ(Unit("Boss").health, 250);
+  EXPECT_EQ(Unit("Boss").healthFuture, 250);
+  EXPECT_EQ(Unit("Boss").healthFULL, 100);
   Begin();
   Step(10);
   for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"})
@@ -46,6 +56,13 @@ TEST_F(UnitsTest, EveryArmsTableHasARowForEachTypeAndASquaredRangeThatAgrees) {
   }
   EXPECT_NE(ErrorFrom([&] { arms.Get_DamageAttak(TypeArm::Tank, TypeArm::not_); }), "");
   EXPECT_NE(ErrorFrom([&] { arms.Get_TableArm(TypeArm::not_); }), "");
+
+  DropWorld();
+  LoadObjects(R"([{"name": "Arms", "components": {"TypeArmMM": {"TableArmS": [
+      "tables/arm_tank.json", "tables/arm_car.json", "tables/arm_tank.json"]}}}])");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("a second table of Tank"), std::string::npos) << errors[0];
 }
 
 TEST_F(UnitsTest, TheArmouredCarFiresFromItsGunsInTurn) {
@@ -59,6 +76,75 @@ TEST_F(UnitsTest, TheArmouredCarFiresFromItsGunsInTurn) {
   EXPECT_EQ(order, (std::vector<std::string>{"AimFromL", "MuzzleL", "AimFromR", "MuzzleR",
                                              "AimFromL", "MuzzleL"}));
   EXPECT_FALSE(guns.IS_ProcessTurn());
+}
+
+TEST_F(UnitsTest, ABodyTakesItsSidesLayerAndTagAndADeadOneTouchesNothing) {
+  LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}) + "," + Unit("Enemy", "car_enemy", {0, 0, 60}) + "," +
+            Unit("Other", "truck_enemy", {20, 0, 60}));
+  const auto& config = The<Corvane::ConfigManager>();
+  struct Case {
+    const char* unit;
+    const char* tag;
+    int layer;
+  };
+  for (const Case& c : {Case{"Pl", "TechnicPL", config.Layer_TechnicPL},
+                        Case{"Enemy", "TechnicEnemy", config.Layer_TechnicEnemy}}) {
+    const Battle::Technic& body = *Unit(c.unit).technic;
+    ASSERT_FALSE(body.myColliderS.empty()) << c.unit;
+    for (const Handle<Collider>& collider : body.myColliderS) {
+      EXPECT_EQ(collider->GetObject().Tag(), c.tag) << c.unit;
+      EXPECT_EQ(collider->GetObject().Layer(), c.layer) << c.unit;
+      EXPECT_FALSE(collider->IsTrigger()) << c.unit;
+      EXPECT_TRUE(collider->IsEnabled()) << c.unit;
+    }
+  }
+  EXPECT_NE(config.Layer_TechnicPL, config.Layer_TechnicEnemy);
+
+  Unit("Enemy").MinusHealth(1000);
+  for (const Handle<Collider>& collider : Unit("Enemy").technic->myColliderS) {
+    EXPECT_TRUE(collider->IsTrigger());
+    EXPECT_FALSE(collider->IsEnabled());
+  }
+}
+
+TEST_F(UnitsTest, ATankTurretGoesBackToRestOnlyFromTheAimedStateAndAimingCutsAReturnShort) {
+  LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}));
+  // Without its fire loop, which would ask for rest every 0.1 s.
+  Named("Tank/Parts").SetActive(false);
+  auto& turret = dynamic_cast<Battle::TechnicTurret_Tank&>(*Unit("Tank").technic->technicTurret);
+  const auto yaw = [&] {
+    const float y = turret.TFM_Bashnj->LocalEuler().y;
+    return y > 180 ? y - 360 : y;
+  };
+
+  turret.Set_lookToPoint_BasePos();
+  EXPECT_FALSE(turret.IS_ProcessTurn()) << "already at rest";
+  turret.Set_lookToPoint({20, 0, 0});
+  turret.Set_lookToPoint_BasePos();
+  EXPECT_FALSE(turret.isProcessTurn_BasePos) << "still aiming";
+  Run(0.6f);
+  EXPECT_FALSE(turret.IS_ProcessTurn());
+  EXPECT_NEAR(yaw(), 90, 3) << "aimed to the right";
+
+  turret.Set_lookToPoint_BasePos();
+  EXPECT_TRUE(turret.IS_ProcessTurn());
+  Run(1.8f);
+  EXPECT_TRUE(turret.IS_ProcessTurn()) << "a return takes 2 s";
+  Run(0.3f);
+  EXPECT_FALSE(turret.IS_ProcessTurn());
+  EXPECT_TRUE(turret.isTurn_BasePos);
+  EXPECT_NEAR(yaw(), 0, 3);
+
+  turret.Set_lookToPoint({-20, 0, 0});
+  Run(0.6f);
+  turret.Set_lookToPoint_BasePos();
+  Run(0.5f);
+  turret.Set_lookToPoint({0, 0, 20});
+  EXPECT_FALSE(turret.isProcessTurn_BasePos) << "aiming ends the return";
+  Run(0.6f);
+  EXPECT_FALSE(turret.IS_ProcessTurn());
+  EXPECT_FALSE(turret.isTurn_BasePos);
+  EXPECT_NEAR(yaw(), 0, 3) << "aimed ahead";
 }
 
 }  // namespace
