@@ -35,6 +35,10 @@ constexpr float kTallestCaster = 14;
 /// How far behind the view, toward the sun, casters are still drawn into the shadow map.
 constexpr float kCasterReach = 120;
 constexpr const char* kShadowShader = "shadow";
+/// A caster joins the still casters' picture once it has stayed as it is for this many of the
+/// sun's frames, so that a vehicle that pauses for a moment does not have the picture drawn again
+/// as it stops and once more as it starts.
+constexpr int kStillFrames = 10;
 
 bool SeesLayer(const Engine::Camera& camera, const Engine::Renderer& renderer) {
   return (camera.cullingMask & (1 << renderer.GetObject().Layer())) != 0;
@@ -61,15 +65,19 @@ std::vector<Vec3> ViewCorners(const Engine::Camera& camera, float reach) {
 
 }  // namespace
 
-ShadowMap::~ShadowMap() {
+ShadowMap::~ShadowMap() { Free(); }
+
+void ShadowMap::Free() {
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &texture_);
+  glDeleteFramebuffers(1, &stillFramebuffer_);
+  glDeleteRenderbuffers(1, &still_);
+  framebuffer_ = texture_ = stillFramebuffer_ = still_ = 0;
 }
 
 void ShadowMap::Bind(int resolution) {
   if (resolution != resolution_) {
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &texture_);
+    Free();
     resolution_ = resolution;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -92,6 +100,35 @@ void ShadowMap::Bind(int resolution) {
       throw Engine::Error("cannot make a shadow map of {} pixels", resolution);
     }
   }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, resolution_, resolution_);
+}
+
+void ShadowMap::BindStill() {
+  if (stillFramebuffer_ == 0) {
+    glGenRenderbuffers(1, &still_);
+    glBindRenderbuffer(GL_RENDERBUFFER, still_);
+    // The map's own format, which a copy of depth between the two needs.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, resolution_, resolution_);
+    glGenFramebuffers(1, &stillFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, still_);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      throw Engine::Error("cannot make a picture of still shadows of {} pixels", resolution_);
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
+  glViewport(0, 0, resolution_, resolution_);
+}
+
+void ShadowMap::CopyStill() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(0, 0, resolution_, resolution_, 0, 0, resolution_, resolution_,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, resolution_, resolution_);
 }
@@ -134,7 +171,9 @@ void SceneDrawing::Render(Engine::Vec2i pixels) {
     }
   }
   if (!hasShadow_) {
-    // The lit shader always samples a shadow map: a tiny clear one darkens nothing.
+    // The lit shader always samples a shadow map: a tiny clear one darkens nothing. Remaking the
+    // map drops the still casters' picture with it.
+    stillPicture_ = {};
     shadowMap_.Bind(16);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
@@ -188,21 +227,61 @@ bool SceneDrawing::FitShadow(const Engine::Light& sun, const Engine::Camera& cam
 }
 
 void SceneDrawing::DrawShadows(const std::vector<Engine::Renderer*>& renderers) {
-  shadowMap_.Bind(shadowResolution_);
+  ListCasters(renderers);
+  wantedStillPicture_.resolution = shadowResolution_;
+  wantedStillPicture_.viewProjection = shadowViewProjection_;
+  wantedStillPicture_.shadowedViewProjection = shadowedViewProjection_;
+  wantedStillPicture_.sunDirection = sunDirection_;
+  wantedStillPicture_.casters.clear();
+  for (const Caster& caster : casters_) {
+    if (caster.isStill) wantedStillPicture_.casters.emplace_back(caster.renderer, caster.subMesh);
+  }
+
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3);
   glDisable(GL_CULL_FACE);
+  shadowMap_.Bind(shadowResolution_);
+  if (wantedStillPicture_.casters.empty()) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    // Each still caster is as it was when the picture was drawn: had one changed since, it
+    // would not be still, and the list would differ.
+    const StillPicture& had = stillPicture_;
+    const StillPicture& wanted = wantedStillPicture_;
+    if (had.resolution != wanted.resolution || had.viewProjection != wanted.viewProjection ||
+        had.shadowedViewProjection != wanted.shadowedViewProjection ||
+        had.sunDirection != wanted.sunDirection || had.casters != wanted.casters) {
+      stillPicture_.casters.clear();
+      shadowMap_.BindStill();
+      glClear(GL_DEPTH_BUFFER_BIT);
+      if (!DrawCasters(true)) {
+        shadowMap_.Bind(shadowResolution_);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        casters_.clear();
+        return;
+      }
+      std::swap(stillPicture_, wantedStillPicture_);
+    }
+    shadowMap_.CopyStill();
+  }
+  DrawCasters(false);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  // Holding no mesh past the frame, so that the card's copy of one that has gone is dropped.
+  casters_.clear();
+}
+
+void SceneDrawing::ListCasters(const std::vector<Engine::Renderer*>& renderers) {
+  casters_.clear();
   const Engine::Frustum frustum(shadowViewProjection_);
   const Engine::Frustum seen(shadowedViewProjection_);
-  const ShaderProgram* program = nullptr;
   for (Engine::Renderer* renderer : renderers) {
-    auto* meshRenderer = dynamic_cast<Engine::MeshRenderer*>(renderer);
+    const auto* meshRenderer = dynamic_cast<const Engine::MeshRenderer*>(renderer);
     if (meshRenderer == nullptr || !renderer->castShadows) continue;
-    const std::shared_ptr<Engine::Mesh> mesh = meshRenderer->GetDrawnMesh();
+    std::shared_ptr<const Engine::Mesh> mesh = meshRenderer->GetDrawnMesh();
     if (!mesh || mesh->VertexCount() == 0) continue;
     const Engine::Bounds bounds = renderer->WorldBounds();
     if (!frustum.Intersects(bounds) || !seen.MayShadow(bounds, sunDirection_)) continue;
@@ -211,28 +290,55 @@ void SceneDrawing::DrawShadows(const std::vector<Engine::Renderer*>& renderers) 
     const int count = std::min(mesh->SubMeshCount(), static_cast<int>(materials.size()));
     for (int s = 0; s < count; ++s) {
       if (!materials[s] || materials[s]->IsTransparent()) continue;
-      const unsigned features = MaterialFeatures(*materials[s], graphics_.Globals(), false) & kSway;
-      const ShaderProgram* wanted = nullptr;
-      try {
-        wanted = &shaders_.Get(kShadowShader, features);
-      } catch (const std::exception& error) {
-        world_.Report("shadows", error);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        return;
-      }
-      if (wanted != program) {
-        program = wanted;
-        program->Use();
-        program->Set("u_viewProj", shadowViewProjection_);
-        program->Set("u_time", graphics_.ShaderTime());
-        program->ApplyGlobals(graphics_.Globals(), textures_, kFirstGlobalUnit);
-      }
-      program->Set("u_model", model);
-      program->ApplyMaterial(materials[s]->Values(), textures_, kFirstMaterialUnit);
-      DrawClusters(meshes_.Bind(mesh), s, shadowViewProjection_, model, nullptr);
+      const bool sways = (MaterialFeatures(*materials[s], graphics_.Globals(), false) & kSway) != 0;
+      casters_.push_back({meshRenderer, mesh, s, materials[s].get(), model, sways, false});
     }
   }
-  glDisable(GL_POLYGON_OFFSET_FILL);
+
+  const auto before = [](const CasterState& a, const CasterState& b) {
+    return a.renderer != b.renderer ? std::less<>()(a.renderer, b.renderer) : a.subMesh < b.subMesh;
+  };
+  nextCasterStates_.clear();
+  for (Caster& caster : casters_) {
+    CasterState state{caster.renderer,        caster.subMesh, caster.mesh,
+                      caster.mesh->Version(), caster.model,   0};
+    const auto last = std::lower_bound(casterStates_.begin(), casterStates_.end(), state, before);
+    if (!caster.sways && last != casterStates_.end() && last->renderer == state.renderer &&
+        last->subMesh == state.subMesh && last->mesh.lock() == caster.mesh &&
+        last->version == state.version && last->model == state.model) {
+      state.unchangedFrames = std::min(last->unchangedFrames + 1, kStillFrames);
+    }
+    caster.isStill = state.unchangedFrames >= kStillFrames;
+    nextCasterStates_.push_back(std::move(state));
+  }
+  std::sort(nextCasterStates_.begin(), nextCasterStates_.end(), before);
+  std::swap(casterStates_, nextCasterStates_);
+}
+
+bool SceneDrawing::DrawCasters(bool still) {
+  const ShaderProgram* program = nullptr;
+  for (const Caster& caster : casters_) {
+    if (caster.isStill != still) continue;
+    const ShaderProgram* wanted = nullptr;
+    try {
+      wanted = &shaders_.Get(kShadowShader, caster.sways ? kSway : 0u);
+    } catch (const std::exception& error) {
+      world_.Report("shadows", error);
+      return false;
+    }
+    if (wanted != program) {
+      program = wanted;
+      program->Use();
+      program->Set("u_viewProj", shadowViewProjection_);
+      program->Set("u_time", graphics_.ShaderTime());
+      program->ApplyGlobals(graphics_.Globals(), textures_, kFirstGlobalUnit);
+    }
+    program->Set("u_model", caster.model);
+    program->ApplyMaterial(caster.material->Values(), textures_, kFirstMaterialUnit);
+    DrawClusters(meshes_.Bind(caster.mesh), caster.subMesh, shadowViewProjection_, caster.model,
+                 nullptr);
+  }
+  return true;
 }
 
 void SceneDrawing::DrawCamera(const Engine::Camera& camera,

@@ -1,8 +1,11 @@
 #include "backends/gles/scene_renderer.h"
 
+#include <functional>
 #include <memory>
+#include <numeric>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -153,6 +156,78 @@ TEST_F(LitField, DrawsTheFrameOfEveryPhysicsMomentAfterTheFrame) {
   EXPECT_GT(At({-3, 2, -2}).r - At({-3, 2, -2}).g, 0.4f) << "the crate where it went";
   EXPECT_LT(std::abs(Brightness(At({0, 0, -1.5f})) - Brightness(before)), 0.05f)
       << "the ground where it was";
+}
+
+// What has stood still is drawn into the sun's picture once and kept: once any of it changes, the
+// frame is the one a renderer that has kept nothing draws.
+TEST_F(LitField, ShadowsWhatStoodStillAsItIsOnceItChanges) {
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"the crate moved",
+       [this] {
+         Named("Crate").SetPosition({-3, 1, -2});
+       }},
+      {"the crate turned",
+       [this] {
+         Named("Crate").SetEuler({0, 30, 0});
+       }},
+      {"the crate hidden", [this] { Named("Crate").SetActive(false); }},
+      {"the crate's shadow turned off", [this] { The<MeshRenderer>("Crate").castShadows = false; }},
+      {"the crate's mesh made taller in place",
+       [this] {
+         const std::shared_ptr<Mesh> mesh = The<MeshFilter>("Crate").GetMesh();
+         std::vector<Vec3> taller = mesh->Vertices();
+         for (Vec3& vertex : taller) vertex.y *= 2;
+         mesh->SetVertices(taller);
+       }},
+      {"the crate swaying in the wind for a while",
+       [this] {
+         Provide("materials/test_swaying.json",
+                 R"({"colors": {"_Color": "#e03020"}, "floats": {"_Wind": 3}})");
+         auto& graphics = GetWorld().Get<Graphics>();
+         graphics.SetGlobalFloat("WindSpeed", 1.5f);
+         graphics.SetGlobalFloat("BendAmount", 2);
+         The<MeshRenderer>("Crate").SetSharedMaterial(
+             GetWorld().GetAssets().Load<Material>("materials/test_swaying.json"));
+         for (int frame = 0; frame < 30; ++frame) {
+           Step();
+           Draw();
+         }
+       }},
+      {"the camera turned",
+       [this] {
+         Named("Camera").SetEuler({40, 8, 0});
+       }},
+      {"the sun turned",
+       [this] { Named("Sun").SetRotation(LookRotation(glm::normalize(Vec3(-1, -1, 0.5f)))); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    renderer_.reset();
+    DropWorld();
+    LoadField();
+    // The crate's own mesh, made before it stands still, so that changing it keeps its address.
+    The<MeshFilter>("Crate").GetMesh();
+    // Long enough for all of it to be kept.
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      Draw();
+    }
+    const std::vector<std::uint8_t> before = pixels_;
+    change.make();
+    Step();
+    Draw();
+    const std::vector<std::uint8_t> kept = pixels_;
+    renderer_.reset();
+    Draw();
+    EXPECT_TRUE(kept != before) << "the change shows";
+    const auto differing = std::inner_product(kept.begin(), kept.end(), pixels_.begin(), 0,
+                                              std::plus<>(), std::not_equal_to<>());
+    EXPECT_EQ(differing, 0) << "bytes unlike a new renderer's";
+  }
 }
 
 class FlatScene : public SceneRendering {
