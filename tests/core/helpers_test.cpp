@@ -104,7 +104,7 @@ TEST(Matt, ToleranceIsStrict) {
   EXPECT_TRUE(Matt::Identical_vektor(Vec2(1, 2), Vec2(1, 2), 0.5f));
   EXPECT_FALSE(Matt::Identical_vektor(Vec2(1, 2.5f), Vec2(1, 2), 0.5f));
   EXPECT_FALSE(Matt::Identical_vektor(Vec3(1, 2, 3.5f), Vec3(1, 2, 3), 0.5f));
-  EXPECT_TRUE(Matt::Identical_color(Color(0.1f, 0.2f, 0.3f, 0), Color(0.1f, 0.2f, 0.3f, 1), 0.01f));
+  EXPECT_TRUE(Matt::Identical_color(Color{0.1f, 0.2f, 0.3f, 0}, Color{0.1f, 0.2f, 0.3f, 1}, 0.01f));
 }
 
 TEST(Matt, AnglesAreMeasuredFromTheirOwnAxis) {

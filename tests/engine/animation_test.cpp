@@ -164,7 +164,9 @@ TEST_F(AnimationTest, ClipsThatCannotPlayAreRefusedByName) {
       {R"({"length": 1, "curves": [{"keys": [{"time": 2}]}]})", "outside the clip"},
       {R"({"curves": [{"property": "colour", "keys": [{"time": 0}]}]})", "not one of"},
   };
-  for (const auto& [json, why] : clips) {
+  for (const auto& clip : clips) {
+    const std::string& json = clip.first;
+    const std::string& why = clip.second;
     const std::string error = ErrorFrom([&] { Clip(json); });
     EXPECT_NE(error.find("animations/test_"), std::string::npos) << error;
     EXPECT_NE(error.find(why), std::string::npos) << error;

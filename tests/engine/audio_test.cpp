@@ -93,7 +93,9 @@ TEST(AudioClipTest, RefusesWhatItCannotPlayAndNamesTheClip) {
       {Wav(1, 3, 16, std::string(12, '\0')), "mono and stereo"},
       {pcm.substr(0, 36), "no samples"},
   };
-  for (const auto& [file, why] : cases) {
+  for (const auto& entry : cases) {
+    const std::string& file = entry.first;
+    const std::string& why = entry.second;
     const std::string error = ErrorFrom([&] { AudioClip::FromWav("sounds/bad.wav", file); });
     EXPECT_NE(error.find("sounds/bad.wav"), std::string::npos) << error;
     EXPECT_NE(error.find(why), std::string::npos) << error;

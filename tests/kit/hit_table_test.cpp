@@ -56,7 +56,7 @@ class HitTable : public ProjectileScene {
     Object& object = bullet.GetObject();
     const Renderer* renderer = object.GetInChildren<Renderer>();
     const bool white = renderer != nullptr && Bullets().IsLive(bullet) &&
-                       const_cast<Renderer*>(renderer)->GetMaterial()->Color() == Color(1, 1, 1, 1);
+                       const_cast<Renderer*>(renderer)->GetMaterial()->Color() == Color{1, 1, 1, 1};
     const Object* mesh = object.Find("Mesh");
     const bool stuck = Bullets().IsLive(bullet) && object.Require<Rigidbody>().IsKinematic() &&
                        mesh != nullptr && mesh->LocalPosition() == Bullet_strela::kPushIn;

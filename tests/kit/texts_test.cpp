@@ -48,12 +48,13 @@ TEST_F(Texts, ATextRisesUnderItsMovingParentFacingTheCameraAndGoesBack) {
 }
 
 TEST_F(Texts, AReusedCopyKeepsTheColourAndSizeThatEarlierUsesGaveIt) {
-  AbstractText& red = Manager().Creat(nullptr, kZero, "hit", Color(1, 0, 0, 1));
+  const Color hitColour{1, 0, 0, 1};
+  AbstractText& red = Manager().Creat(nullptr, kZero, "hit", hitColour);
   Run(4.1f);
   AbstractText& plain = Manager().Creat(nullptr, kZero, "again");
   ASSERT_EQ(&plain, &red);
   const Label& label = static_cast<TextStd&>(plain).GetLabel();
-  EXPECT_EQ(label.GetColor(), Color(1, 0, 0, 1));
+  EXPECT_EQ(label.GetColor(), hitColour);
   const float size = label.FontSize();
   Run(4.1f);
 

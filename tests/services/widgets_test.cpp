@@ -50,6 +50,9 @@ TEST_F(WidgetsTest, TheLevelLineMarksThePlaceOfTheLevelInItsGroupOfFive) {
     int firstNumber;
     int target;
   };
+  const Color blue{0, 0, 1, 1};
+  const Color green{0, 1, 0, 1};
+  const Color grey{0.5f, 0.5f, 0.5f, 1};
   for (const Case& c : {Case{7, "bn---", "g---", 6, 1}, Case{10, "bbbbn", "gggg", 6, 1},
                         Case{1, "n----", "----", 1, 0}, Case{23, "bbn--", "gg--", 21, 2}}) {
     SCOPED_TRACE(c.level);
@@ -58,12 +61,12 @@ TEST_F(WidgetsTest, TheLevelLineMarksThePlaceOfTheLevelInItsGroupOfFive) {
     Step();
     for (int i = 0; i < 5; ++i) {
       const Color color = The<Image>(fmt::format("C{}", i + 1)).GetColor();
-      const char mark = color == Color(0, 0, 1, 1) ? 'b' : color == Color(0, 1, 0, 1) ? 'n' : '-';
+      const char mark = color == blue ? 'b' : color == green ? 'n' : '-';
       EXPECT_EQ(mark, c.circles[i]) << "circle " << i + 1;
     }
     for (int i = 0; i < 4; ++i) {
       const Color color = The<Image>(fmt::format("L{}", i + 1)).GetColor();
-      EXPECT_EQ(color == Color(0.5f, 0.5f, 0.5f, 1) ? 'g' : '-', c.links[i]) << "link " << i + 1;
+      EXPECT_EQ(color == grey ? 'g' : '-', c.links[i]) << "link " << i + 1;
       EXPECT_EQ(TextOf(fmt::format("T{}", i + 1)), std::to_string(c.firstNumber + i));
     }
     EXPECT_EQ(The<Image>("Target").GetSprite(), GetWorld().GetAssets().Load<Sprite>(fmt::format(
