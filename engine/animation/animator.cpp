@@ -39,8 +39,6 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) { Value(name, true) = 1; }
 
-void Animator::ResetTrigger(std::string_view name) { Value(name, true) = 0; }
-
 std::string_view Animator::CurrentState() const {
   return state_ < 0 ? std::string_view() : std::string_view(controller->states[state_].name);
 }

@@ -27,7 +27,6 @@ class Animator final : public Component {
   int GetInteger(std::string_view name) const;
   /// Holds until a transition that asks for it is taken.
   void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name);
   /// The name of the state that plays, or "" before the first frame.
   std::string_view CurrentState() const;
   /// The current state's play, or null.

@@ -46,10 +46,6 @@ void Graphics::SetGlobalVector(std::string_view name, const Vec4& value) {
   globals_.vectors.insert_or_assign(std::string(name), value);
 }
 
-void Graphics::SetGlobalColor(std::string_view name, const Color& color) {
-  SetGlobalVector(name, color.ToVec4());
-}
-
 void Graphics::SetGlobalTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
   globals_.textures.insert_or_assign(std::string(name), std::move(texture));
 }
@@ -62,16 +58,6 @@ float Graphics::GetGlobalFloat(std::string_view name) const {
 Vec4 Graphics::GetGlobalVector(std::string_view name) const {
   const auto found = globals_.vectors.find(name);
   return found != globals_.vectors.end() ? found->second : Vec4(0);
-}
-
-Color Graphics::GetGlobalColor(std::string_view name) const {
-  const auto found = globals_.vectors.find(name);
-  return found != globals_.vectors.end() ? Color::FromVec4(found->second) : Color{};
-}
-
-std::shared_ptr<const Texture> Graphics::GetGlobalTexture(std::string_view name) const {
-  const auto found = globals_.textures.find(name);
-  return found != globals_.textures.end() ? found->second : nullptr;
 }
 
 Camera* Graphics::MainCamera() const {

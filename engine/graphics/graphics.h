@@ -30,13 +30,10 @@ class Graphics final : public System {
 
   void SetGlobalFloat(std::string_view name, float value);
   void SetGlobalVector(std::string_view name, const Vec4& value);
-  void SetGlobalColor(std::string_view name, const Color& color);
   void SetGlobalTexture(std::string_view name, std::shared_ptr<const Texture> texture);
-  /// Zero, zero, white and null when not set.
+  /// Zero when not set.
   float GetGlobalFloat(std::string_view name) const;
   Vec4 GetGlobalVector(std::string_view name) const;
-  Color GetGlobalColor(std::string_view name) const;
-  std::shared_ptr<const Texture> GetGlobalTexture(std::string_view name) const;
   const ShaderValues& Globals() const { return globals_; }
 
   /// The camera on an object tagged "MainCamera", else the first to start, or null.

@@ -49,11 +49,6 @@ void Material::Validate() {
   ++version_;
 }
 
-bool Material::HasProperty(std::string_view name) const {
-  return values_.floats.contains(name) || values_.vectors.contains(name) ||
-         values_.textures.contains(name);
-}
-
 float Material::GetFloat(std::string_view name) const {
   const auto found = values_.floats.find(name);
   return found != values_.floats.end() ? found->second : 0.0f;
@@ -83,16 +78,6 @@ void Material::SetColor(std::string_view name, const Engine::Color& color) {
   SetVector(name, color.ToVec4());
 }
 
-std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const {
-  const auto found = values_.textures.find(name);
-  return found != values_.textures.end() ? found->second : nullptr;
-}
-
-void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
-  values_.textures.insert_or_assign(std::string(name), std::move(texture));
-  ++version_;
-}
-
 Vec4 Material::TextureTransform(std::string_view name) const {
   const auto found = values_.vectors.find(TransformName(name));
   return found != values_.vectors.end() ? found->second : Vec4(1, 1, 0, 0);
@@ -115,11 +100,6 @@ void Material::SetTextureOffset(std::string_view name, const Vec2& offset) {
 Vec2 Material::GetTextureScale(std::string_view name) const {
   const Vec4 transform = TextureTransform(name);
   return {transform.x, transform.y};
-}
-
-void Material::SetTextureScale(std::string_view name, const Vec2& scale) {
-  const Vec4 transform = TextureTransform(name);
-  SetTextureTransform(name, {scale.x, scale.y, transform.z, transform.w});
 }
 
 }  // namespace Engine

@@ -63,7 +63,6 @@ class Material : public Tracked {
   /// A transparent shader implies blending; an opaque blend with one is an error.
   void Validate();
 
-  bool HasProperty(std::string_view name) const;
   /// Zero when not set.
   float GetFloat(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
@@ -73,15 +72,11 @@ class Material : public Tracked {
   /// White when not set.
   Engine::Color GetColor(std::string_view name) const;
   void SetColor(std::string_view name, const Engine::Color& color);
-  /// Null when not set.
-  std::shared_ptr<const Texture> GetTexture(std::string_view name) const;
-  void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
   /// Where a texture starts, in widths of it: the z and w of "<texture>_ST".
   Vec2 GetTextureOffset(std::string_view name) const;
   void SetTextureOffset(std::string_view name, const Vec2& offset);
   /// How often a texture repeats: the x and y of "<texture>_ST", (1, 1) when not set.
   Vec2 GetTextureScale(std::string_view name) const;
-  void SetTextureScale(std::string_view name, const Vec2& scale);
 
   /// The main colour, "_Color".
   Engine::Color Color() const { return GetColor(kColor); }

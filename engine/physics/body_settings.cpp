@@ -95,7 +95,6 @@ void Simulation::ApplyKinematic(Body& body) {
   body.previousRotation = place.Rotation();
   object.clearForces();
   body.movePosition.reset();
-  body.moveRotation.reset();
   if (body.isInWorld) {
     int group = 0;
     int mask = 0;

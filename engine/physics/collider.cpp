@@ -39,11 +39,6 @@ void Collider::SetMaterial(std::shared_ptr<const PhysicMaterial> value) {
   if (part_ != nullptr) physics_->simulation_->ForgetContacts(*part_);
 }
 
-void Collider::SetCenter(const Vec3& value) {
-  center = value;
-  if (part_ != nullptr) physics_->simulation_->MarkStale(*part_, false);
-}
-
 void Collider::ShapeChanged() {
   if (part_ != nullptr) physics_->simulation_->MarkStale(*part_, true);
 }

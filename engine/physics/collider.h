@@ -60,7 +60,6 @@ class Collider : public Component {
   void SetMaterial(std::shared_ptr<const PhysicMaterial> material);
   /// The middle of the shape in its object's space.
   Vec3 Center() const { return center; }
-  void SetCenter(const Vec3& center);
 
   /// The joined Rigidbody it moves with, or null.
   Rigidbody* AttachedRigidbody() const;

@@ -85,16 +85,6 @@ void CapsuleCollider::SetRadius(float value) {
   ShapeChanged();
 }
 
-void CapsuleCollider::SetHeight(float value) {
-  height = std::max(value, 0.0f);
-  ShapeChanged();
-}
-
-void CapsuleCollider::SetDirection(Axis value) {
-  direction = value;
-  ShapeChanged();
-}
-
 MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
 

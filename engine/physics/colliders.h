@@ -48,9 +48,7 @@ class CapsuleCollider final : public Collider {
   void SetRadius(float radius);
   /// The whole length, caps included; never less than the diameter.
   float Height() const { return height; }
-  void SetHeight(float height);
   Axis Direction() const { return direction; }
-  void SetDirection(Axis direction);
 
  private:
   float radius = 0.5f;

@@ -75,11 +75,6 @@ void Rigidbody::SetDrag(float value) {
   if (body_ != nullptr) physics_->simulation_->ApplySettings(*body_);
 }
 
-void Rigidbody::SetAngularDrag(float value) {
-  angularDrag = std::max(value, 0.0f);
-  if (body_ != nullptr) physics_->simulation_->ApplySettings(*body_);
-}
-
 void Rigidbody::SetUseGravity(bool value) {
   useGravity = value;
   if (body_ != nullptr) physics_->simulation_->ApplySettings(*body_);
@@ -92,16 +87,6 @@ void Rigidbody::SetKinematic(bool value) {
   // Game code may have moved the object since the last step: the switch happens where it is now.
   physics_->simulation_->Sync();
   physics_->simulation_->ApplyKinematic(*body_);
-}
-
-void Rigidbody::SetFreezePosition(const Axes& axes) {
-  freezePosition = axes;
-  if (body_ != nullptr) physics_->simulation_->ApplySettings(*body_);
-}
-
-void Rigidbody::SetFreezeRotation(const Axes& axes) {
-  freezeRotation = axes;
-  if (body_ != nullptr) physics_->simulation_->ApplySettings(*body_);
 }
 
 btRigidBody* Rigidbody::Live() const {
@@ -199,55 +184,12 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
   object.activate(true);
 }
 
-void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& point, ForceMode mode) {
-  if (isKinematic) return;
-  btRigidBody* live = Live();
-  if (live == nullptr) {
-    AddForce(force, mode);
-    return;
-  }
-  btRigidBody& object = *live;
-  const btVector3 arm = ToBullet(point) - object.getCenterOfMassPosition();
-  switch (mode) {
-    case ForceMode::Force:
-      object.applyForce(ToBullet(force), arm);
-      break;
-    case ForceMode::Acceleration:
-      object.applyForce(ToBullet(force * mass), arm);
-      break;
-    case ForceMode::Impulse:
-      object.applyImpulse(ToBullet(force), arm);
-      break;
-    case ForceMode::VelocityChange:
-      object.applyImpulse(ToBullet(force * mass), arm);
-      break;
-  }
-  object.activate(true);
-}
-
 void Rigidbody::MovePosition(const Vec3& position) {
   if (isKinematic && body_ != nullptr && body_->isInWorld) {
     body_->movePosition = position;
   } else {
     GetObject().SetPosition(position);
   }
-}
-
-void Rigidbody::MoveRotation(const Quat& rotation) {
-  if (isKinematic && body_ != nullptr && body_->isInWorld) {
-    body_->moveRotation = glm::normalize(rotation);
-  } else {
-    GetObject().SetRotation(rotation);
-  }
-}
-
-void Rigidbody::Sleep() {
-  btRigidBody* live = Live();
-  if (live == nullptr || isKinematic) return;
-  btRigidBody& object = *live;
-  object.setLinearVelocity(btVector3(0, 0, 0));
-  object.setAngularVelocity(btVector3(0, 0, 0));
-  object.setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {

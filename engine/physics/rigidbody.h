@@ -65,16 +65,13 @@ class Rigidbody final : public Component {
   float Drag() const { return drag; }
   void SetDrag(float drag);
   float AngularDrag() const { return angularDrag; }
-  void SetAngularDrag(float angularDrag);
   bool UsesGravity() const { return useGravity; }
   void SetUseGravity(bool useGravity);
   /// A kinematic body follows its object and pushes dynamic bodies, but nothing pushes it.
   bool IsKinematic() const { return isKinematic; }
   void SetKinematic(bool isKinematic);
   const Axes& FreezePosition() const { return freezePosition; }
-  void SetFreezePosition(const Axes& axes);
   const Axes& FreezeRotation() const { return freezeRotation; }
-  void SetFreezeRotation(const Axes& axes);
   Interpolation GetInterpolation() const { return interpolation; }
   void SetInterpolation(Interpolation value) { interpolation = value; }
 
@@ -93,16 +90,11 @@ class Rigidbody final : public Component {
   void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
   /// About world axes; the same units as `AddForce`, with radians in place of units.
   void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
-  /// A force at a world point, which turns the body as well.
-  void AddForceAtPosition(const Vec3& force, const Vec3& point, ForceMode mode = ForceMode::Force);
 
   /// A kinematic body glides there during the next physics step, pushing what is in its way; any
   /// other body is put there at once.
   void MovePosition(const Vec3& position);
-  void MoveRotation(const Quat& rotation);
 
-  /// Stops the body until something touches it, or it is woken.
-  void Sleep();
   void WakeUp();
   bool IsSleeping() const;
 

@@ -447,7 +447,6 @@ void Simulation::Teleport(Body& body) {
   body.previousPosition = object.Position();
   body.previousRotation = object.Rotation();
   body.movePosition.reset();
-  body.moveRotation.reset();
   if (body.isInWorld) {
     body.object->activate(true);
     dynamics->updateSingleAabb(body.object.get());

@@ -103,7 +103,6 @@ struct Body {
   bool isListed = false;
   bool isInWorld = false;
   std::optional<Vec3> movePosition;
-  std::optional<Quat> moveRotation;
   /// The world pose after the last two steps, for drawing in between.
   Vec3 previousPosition = kZero;
   Quat previousRotation = kNoRotation;

@@ -81,12 +81,11 @@ void Simulation::Follow(Body& body) {
 
 void Simulation::MoveKinematic(Body& body) {
   // What was asked for first, which is on hand: most bodies have nothing to move.
-  if ((!body.movePosition && !body.moveRotation) || !body.isKinematic) return;
+  if (!body.movePosition || !body.isKinematic) return;
   Object& object = *body.owner;
-  const Vec3 position = body.movePosition.value_or(object.Position());
-  const Quat rotation = body.moveRotation.value_or(object.Rotation());
+  const Vec3 position = *body.movePosition;
+  const Quat rotation = object.Rotation();
   body.movePosition.reset();
-  body.moveRotation.reset();
   // Only the world transform moves: the step takes the body's velocity from the way it went.
   body.object->setWorldTransform(ToBullet(position, rotation));
   object.SetSimulatedPlace(position, rotation);

@@ -43,10 +43,6 @@ Vec2 RectTransform::OffsetMax() const {
   return AnchoredPosition() + (Vec2(1) - pivot_) * sizeDelta_;
 }
 
-void RectTransform::SetAnchorMin(const Vec2& anchor) { SetAnchors(anchor, anchorMax_); }
-
-void RectTransform::SetAnchorMax(const Vec2& anchor) { SetAnchors(anchorMin_, anchor); }
-
 void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
   AdoptObjectPosition();
   anchorMin_ = min;
@@ -54,21 +50,9 @@ void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
   Refresh();
 }
 
-void RectTransform::SetPivot(const Vec2& pivot) {
-  AdoptObjectPosition();
-  pivot_ = pivot;
-  Refresh();
-}
-
 void RectTransform::SetAnchoredPosition(const Vec2& position) {
   anchoredPosition_ = position;
   placed_.isPlaced = false;  // The new value wins over wherever the object stands.
-  Refresh();
-}
-
-void RectTransform::SetSizeDelta(const Vec2& size) {
-  AdoptObjectPosition();
-  sizeDelta_ = size;
   Refresh();
 }
 

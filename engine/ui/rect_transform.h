@@ -48,12 +48,8 @@ class RectTransform final : public Component {
 
   // Each setter re-places this element and every one below it at once.
 
-  void SetAnchorMin(const Vec2& anchor);
-  void SetAnchorMax(const Vec2& anchor);
   void SetAnchors(const Vec2& min, const Vec2& max);
-  void SetPivot(const Vec2& pivot);
   void SetAnchoredPosition(const Vec2& position);
-  void SetSizeDelta(const Vec2& size);
   void SetOffsetMin(const Vec2& offset);
   void SetOffsetMax(const Vec2& offset);
 

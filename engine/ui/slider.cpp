@@ -32,13 +32,6 @@ void Slider::SetValue(float value) {
   SetValueWithoutNotify(value);
   if (value_ == before) return;
   for (const Call& call : onValueChanged_) GetWorld().Guard(*this, [&] { call.Invoke(); });
-  std::erase_if(listeners_, [](const Listener<float>& listener) { return !listener.owner; });
-  const std::vector<Listener<float>> listeners = listeners_;
-  for (const Listener<float>& listener : listeners) {
-    if (Component* owner = listener.owner.Get()) {
-      GetWorld().Guard(*owner, [&] { listener.call(value_); });
-    }
-  }
 }
 
 void Slider::SetValueWithoutNotify(float value) {
@@ -47,10 +40,6 @@ void Slider::SetValueWithoutNotify(float value) {
 }
 
 float Slider::NormalizedValue() const { return (value_ - minValue_) / (maxValue_ - minValue_); }
-
-void Slider::AddValueListener(Component& owner, std::function<void(float)> call) {
-  listeners_.push_back({&owner, std::move(call)});
-}
 
 void Slider::HandlePress(const Vec3& point) { HandleDrag(point); }
 

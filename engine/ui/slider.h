@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "engine/base/enum_names.h"
@@ -39,9 +38,6 @@ class Slider final : public Selectable {
   /// Where the value lies between the bounds, 0..1.
   float NormalizedValue() const;
 
-  /// Runs after the operations that data bound, with the new value, for as long as `owner` lives.
-  void AddValueListener(Component& owner, std::function<void(float)> call);
-
  protected:
   void HandlePress(const Vec3& point) override;
   void HandleDrag(const Vec3& point) override;
@@ -59,8 +55,6 @@ class Slider final : public Selectable {
   Handle<RectTransform> fillRect_;
   Handle<RectTransform> handleRect_;
   std::vector<Call> onValueChanged_;
-
-  std::vector<Listener<float>> listeners_;
 };
 
 }  // namespace Engine

@@ -19,17 +19,6 @@ void Toggle::SetIsOn(bool isOn) {
   isOn_ = isOn;
   ShowState();
   for (const Call& call : onValueChanged_) GetWorld().Guard(*this, [&] { call.Invoke(); });
-  std::erase_if(listeners_, [](const Listener<bool>& listener) { return !listener.owner; });
-  const std::vector<Listener<bool>> listeners = listeners_;
-  for (const Listener<bool>& listener : listeners) {
-    if (Component* owner = listener.owner.Get()) {
-      GetWorld().Guard(*owner, [&] { listener.call(isOn_); });
-    }
-  }
-}
-
-void Toggle::AddValueListener(Component& owner, std::function<void(bool)> call) {
-  listeners_.push_back({&owner, std::move(call)});
 }
 
 void Toggle::HandleRelease(bool isClick) {

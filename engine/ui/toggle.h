@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/data/calls.h"
@@ -18,9 +17,6 @@ class Toggle final : public Selectable {
   /// Tells the listeners if it changed.
   void SetIsOn(bool isOn);
 
-  /// Runs after the operations that data bound, with the new state, for as long as `owner` lives.
-  void AddValueListener(Component& owner, std::function<void(bool)> call);
-
  protected:
   void HandleRelease(bool isClick) override;
 
@@ -30,7 +26,6 @@ class Toggle final : public Selectable {
   bool isOn_ = false;
   Handle<Object> checkmark_;
   std::vector<Call> onValueChanged_;
-  std::vector<Listener<bool>> listeners_;
 };
 
 }  // namespace Engine
