@@ -62,6 +62,9 @@ class FireMM : public AbstractService<FireMM> {
   Task Art_Aim(std::shared_ptr<InfiFire> infi);
   /// The shell leaves: its sound, and the damage it will do taken from the target's future health.
   float Art_Launch(InfiFire& infi);
+  struct ArtShell;
+  /// Takes a shell out of the pool at the turret's muzzle, with its arc to `end`.
+  ArtShell Art_Shell(const InfiFire& infi, Vec3 end);
   /// A small burst at a point.
   void Boom1(Vec3 posMir);
   /// The aim point: the target's centre with a horizontal scatter of its radius.

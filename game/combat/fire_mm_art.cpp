@@ -37,6 +37,13 @@ Arc ArcOver(float x, float range, float speed) {
 
 }  // namespace
 
+/// A shell that has left the muzzle, and the arc that takes it to where it is to land.
+struct FireMM::ArtShell {
+  Object& object;
+  Handle<Object> handle;
+  Arc arc;
+};
+
 Task FireMM::Art_Aim(std::shared_ptr<InfiFire> infi) {
   const CancellationToken token = infi->cts->Token();
   Agent& shooter = *infi->agentFrom;
@@ -55,6 +62,15 @@ float FireMM::Art_Launch(InfiFire& infi) {
   return damage;
 }
 
+FireMM::ArtShell FireMM::Art_Shell(const InfiFire& infi, Vec3 end) {
+  const Handle<TechnicTurret> turret = infi.agentFrom->technic->technicTurret;
+  const Vec3 start = turret->Get_TFM_startRaketaVisual().Position();
+  Object& shell = poolManager->Get_element(TypePool::raketa1, start);
+  return {shell, &shell,
+          ArcOver(glm::length(end - start), typeArmMM->Get_TableArm(TypeArm::Art).MaxDisAttak,
+                  speedRaketa_art)};
+}
+
 Task FireMM::Art_Fire(std::shared_ptr<InfiFire> infi) {
   const CancellationToken token = infi->cts->Token();
   Task aim = Art_Aim(infi);
@@ -63,15 +79,10 @@ Task FireMM::Art_Fire(std::shared_ptr<InfiFire> infi) {
   const Handle<Agent> target = infi->agentTo;
   const float damage = Art_Launch(*infi);
 
-  const Handle<TechnicTurret> turret = infi->agentFrom->technic->technicTurret;
-  const Vec3 start = turret->Get_TFM_startRaketaVisual().Position();
   const Vec3 end = AimPoint(*target);
-  Object& shell = poolManager->Get_element(TypePool::raketa1, start);
-  const Handle<Object> shellHandle = &shell;
-  const Arc arc = ArcOver(glm::length(end - start),
-                          typeArmMM->Get_TableArm(TypeArm::Art).MaxDisAttak, speedRaketa_art);
+  const ArtShell shell = Art_Shell(*infi, end);
   const float hitRadius = 2 * target->technic->radiusTarget;
-  TweenJump(*this, shell, end, arc.jump, arc.duration)
+  TweenJump(*this, shell.object, end, shell.arc.jump, shell.arc.duration)
       .Eased(Ease::Linear)
       .OnComplete([this, infi, target, end, damage, hitRadius] {
         if (target) {
@@ -85,7 +96,7 @@ Task FireMM::Art_Fire(std::shared_ptr<InfiFire> infi) {
       });
   co_await Until([&infi] { return !infi->isBulletFly; }, token);
   co_await Delay(1, token);
-  if (shellHandle) poolManager->DoHide(*shellHandle);
+  if (shell.handle) poolManager->DoHide(*shell.handle);
 }
 
 Task FireMM::Art_Fire_ToTank(std::shared_ptr<InfiFire> infi) {
@@ -96,20 +107,15 @@ Task FireMM::Art_Fire_ToTank(std::shared_ptr<InfiFire> infi) {
   const Handle<Agent> target = infi->agentTo;
   const float damage = Art_Launch(*infi);
 
-  const Handle<TechnicTurret> turret = infi->agentFrom->technic->technicTurret;
-  const Vec3 start = turret->Get_TFM_startRaketaVisual().Position();
   const Vec3 offset = Rand::Vector3Rounnd_y0(target->technic->radiusTarget);
   const Vec3 center = target->Get_posCenter_midle();
-  Object& shell = poolManager->Get_element(TypePool::raketa1, start);
-  const Handle<Object> shellHandle = &shell;
-  const Arc arc = ArcOver(glm::length(center + offset - start),
-                          typeArmMM->Get_TableArm(TypeArm::Art).MaxDisAttak, speedRaketa_art);
+  const ArtShell shell = Art_Shell(*infi, center + offset);
 
   // The carrier follows the tank; the shell's arc is drawn in the carrier's space.
   Object& carrier = poolManager->Get_element(TypePool::empty, center);
   const Handle<Object> carrierHandle = &carrier;
-  shell.SetParent(&carrier, Keep::WorldPose);
-  TweenLocalJump(*this, shell, offset, arc.jump, arc.duration)
+  shell.object.SetParent(&carrier, Keep::WorldPose);
+  TweenLocalJump(*this, shell.object, offset, shell.arc.jump, shell.arc.duration)
       .Eased(Ease::Linear)
       .OnComplete([this, infi, target, offset, damage, center] {
         const Vec3 at = target ? target->Get_posCenter_midle() : center;
@@ -123,7 +129,7 @@ Task FireMM::Art_Fire_ToTank(std::shared_ptr<InfiFire> infi) {
       carrierHandle->SetPosition(target->Get_posCenter_midle());
   }
   co_await Delay(1, token);
-  if (shellHandle) poolManager->DoHide(*shellHandle);
+  if (shell.handle) poolManager->DoHide(*shell.handle);
   if (carrierHandle) poolManager->DoHide(*carrierHandle);
 }
 
