@@ -1,24 +1,12 @@
 // Leaves let the sun through by the global translucency values.
-#include "backends/gles/scene_renderer.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
-#include "tests/backends/gl_context.h"
-#include "tests/support/world_test.h"
+#include "tests/backends/drawn_world.h"
 
 namespace Tests {
 namespace {
 
-constexpr Vec2i kPixels{270, 480};
-
-class FoliageLight : public WorldTest {
+class FoliageLight : public DrawnWorld {
  protected:
-  FoliageLight() : context_(kPixels) { options.screenSize = kPixels; }
-  ~FoliageLight() override {
-    renderer_.reset();
-    DropWorld();
-  }
-
   /// A round tree and a crate, with the sun low behind them as the camera sees them.
   void Load() {
     LoadObjects(R"([
@@ -32,19 +20,6 @@ class FoliageLight : public WorldTest {
                       "MeshRenderer": {"materials": ["materials/prop.json"]}}}])");
     Step();
   }
-  std::vector<std::uint8_t> Draw() {
-    if (!renderer_) renderer_ = std::make_unique<Backends::SceneRenderer>(GetWorld());
-    GetWorld().Draw([&] { renderer_->Render(kPixels); });
-    return context_.ReadPixels();
-  }
-  Color At(const std::vector<std::uint8_t>& pixels, const Vec3& world) {
-    const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint(world);
-    return context_.PixelAt(pixels, {screen.x, screen.y});
-  }
-  Graphics& GetGraphics() { return GetWorld().Get<Graphics>(); }
-
-  GlContext context_;
-  std::unique_ptr<Backends::SceneRenderer> renderer_;
 };
 
 TEST_F(FoliageLight, LeavesSeenAgainstTheSunGlowAndPropsDoNot) {

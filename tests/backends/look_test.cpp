@@ -1,32 +1,11 @@
-#include "backends/gles/scene_renderer.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
-#include "tests/backends/gl_context.h"
-#include "tests/support/world_test.h"
+#include "tests/backends/drawn_world.h"
 
 namespace Tests {
 namespace {
 
-constexpr Vec2i kPixels{270, 480};
-
-class Look : public WorldTest {
+class Look : public DrawnWorld {
  protected:
-  Look() : context_(kPixels) { options.screenSize = kPixels; }
-  ~Look() override {
-    renderer_.reset();
-    DropWorld();
-  }
-
-  std::vector<std::uint8_t> Draw() {
-    if (!renderer_) renderer_ = std::make_unique<Backends::SceneRenderer>(GetWorld());
-    GetWorld().Draw([&] { renderer_->Render(kPixels); });
-    return context_.ReadPixels();
-  }
-  Color At(const std::vector<std::uint8_t>& pixels, const Vec3& world) {
-    const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint(world);
-    return context_.PixelAt(pixels, {screen.x, screen.y});
-  }
   void LoadWith(const std::string& objects) {
     LoadObjects(R"([
       {"name": "Camera", "tag": "MainCamera", "position": [0, 21, -17], "rotation": [52, 0, 0],
@@ -38,7 +17,6 @@ class Look : public WorldTest {
                 objects + "]");
     Step();
   }
-  Graphics& GetGraphics() { return GetWorld().Get<Graphics>(); }
 
   static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
     int count = 0;
@@ -47,9 +25,6 @@ class Look : public WorldTest {
     }
     return count;
   }
-
-  GlContext context_;
-  std::unique_ptr<Backends::SceneRenderer> renderer_;
 };
 
 std::string Thing(const std::string& name, const std::string& mesh, const std::string& material,

@@ -9,40 +9,22 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "tests/backends/gl_context.h"
-#include "tests/support/world_test.h"
+#include "tests/backends/drawn_world.h"
 
 namespace Tests {
 namespace {
 
-constexpr Vec2i kPixels{270, 480};
-
 float Brightness(const Color& color) { return (color.r + color.g + color.b) / 3; }
 
-class SceneRendering : public WorldTest {
+/// Keeps the last picture, which `At` reads.
+class SceneRendering : public DrawnWorld {
  protected:
-  SceneRendering() : context_(kPixels) { options.screenSize = kPixels; }
-  ~SceneRendering() override {
-    renderer_.reset();
-    DropWorld();
-  }
-
-  /// Draws the world as a window would, and reads the picture back.
-  void Draw() {
-    if (!renderer_) renderer_ = std::make_unique<Backends::SceneRenderer>(GetWorld());
-    GetWorld().Draw([&] { renderer_->Render(kPixels); });
-    pixels_ = context_.ReadPixels();
-  }
-  Color At(const Vec3& world) {
-    const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint(world);
-    return context_.PixelAt(pixels_, {screen.x, screen.y});
-  }
+  void Draw() { pixels_ = DrawnWorld::Draw(); }
+  Color At(const Vec3& world) { return DrawnWorld::At(pixels_, world); }
   void Provide(const std::string& name, const std::string& contents) {
     GetWorld().GetAssets().Provide(name, contents);
   }
 
-  GlContext context_;
-  std::unique_ptr<Backends::SceneRenderer> renderer_;
   std::vector<std::uint8_t> pixels_;
 };
 
