@@ -30,7 +30,7 @@ void Collider::HandleLeft() {
 void Collider::SetTrigger(bool value) {
   if (isTrigger == value) return;
   isTrigger = value;
-  if (part_ != nullptr) physics_->simulation_->MarkStale(*part_, true);
+  if (part_ != nullptr) physics_->simulation_->MarkStale(*part_);
 }
 
 void Collider::SetMaterial(std::shared_ptr<const PhysicMaterial> value) {
@@ -40,7 +40,7 @@ void Collider::SetMaterial(std::shared_ptr<const PhysicMaterial> value) {
 }
 
 void Collider::ShapeChanged() {
-  if (part_ != nullptr) physics_->simulation_->MarkStale(*part_, true);
+  if (part_ != nullptr) physics_->simulation_->MarkStale(*part_);
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {

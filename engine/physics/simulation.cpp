@@ -163,9 +163,9 @@ void Simulation::RemoveBody(Body& body) {
   std::erase_if(bodies, [&](const auto& other) { return other.get() == &body; });
 }
 
-void Simulation::MarkStale(Part& part, bool isShapeStale) {
+void Simulation::MarkStale(Part& part) {
   ListStale(part);
-  part.isShapeStale |= isShapeStale;
+  part.isShapeStale = true;
   isStale = true;
 }
 
@@ -223,7 +223,7 @@ void Simulation::Sync() {
     if (object) MarkTree(*object);
   }
   for (Part* part : meshParts) {
-    if (part->collider->ShapeVersion() != part->shapeVersion) MarkStale(*part, true);
+    if (part->collider->ShapeVersion() != part->shapeVersion) MarkStale(*part);
   }
   if (!isStale) return;
   isStale = false;

@@ -182,8 +182,8 @@ struct Simulation {
   void RemovePart(Part& part);
   Body& AddBody(Rigidbody& rigidbody);
   void RemoveBody(Body& body);
-  /// The part's owner, kind, pose or shape may have changed.
-  void MarkStale(Part& part, bool isShapeStale);
+  /// The part's kind or shape changed: it is made again at the next sync.
+  void MarkStale(Part& part);
   /// The surface changed: contacts made with the old one are dropped.
   void ForgetContacts(Part& part);
 
