@@ -100,6 +100,7 @@ void Graphics::Join(Light& light) { lights_.emplace_back(&light); }
 void Graphics::Leave(Light& light) { Remove(lights_, light); }
 void Graphics::Join(Renderer& renderer) {
   renderers_.emplace_back(&renderer);
+  mayAnyBeVisible_ |= renderer.isVisible_;
   if (auto* particles = dynamic_cast<ParticleSystem*>(&renderer))
     particles_.emplace_back(particles);
   if (auto* trail = dynamic_cast<TrailRenderer*>(&renderer)) trails_.emplace_back(trail);
@@ -142,19 +143,26 @@ void Graphics::UpdateVisibility() {
   // the changes are found first and told afterwards.
   std::vector<std::pair<Handle<Renderer>, bool>>& changes = changes_;
   changes.clear();
-  for (const Handle<Renderer>& handle : renderers_) {
-    Renderer* renderer = handle.Get();
-    if (renderer == nullptr) continue;
-    const int layerBit = 1 << renderer->GetObject().Layer();
-    bool isSeen = false;
-    if (!views.empty()) {
-      const Bounds bounds = renderer->WorldBounds();
-      isSeen = std::any_of(views.begin(), views.end(), [&](const View& view) {
-        return (view.mask & layerBit) != 0 && view.frustum.Intersects(bounds);
-      });
+  // With no view, only a renderer that was seen has something to hear: going through thousands
+  // of them to find none costs a fetch of each.
+  if (!views.empty() || mayAnyBeVisible_) {
+    for (const Handle<Renderer>& handle : renderers_) {
+      Renderer* renderer = handle.Get();
+      if (renderer == nullptr) continue;
+      bool isSeen = false;
+      if (!views.empty()) {
+        const int layerBit = 1 << renderer->GetObject().Layer();
+        const Bounds bounds = renderer->WorldBounds();
+        isSeen = std::any_of(views.begin(), views.end(), [&](const View& view) {
+          return (view.mask & layerBit) != 0 && view.frustum.Intersects(bounds);
+        });
+      }
+      if (isSeen != renderer->isVisible_) changes.emplace_back(renderer, isSeen);
     }
-    if (isSeen != renderer->isVisible_) changes.emplace_back(renderer, isSeen);
   }
+  // Telling the changes below sets no renderer seen without a view, and one that joins seen
+  // says so in `Join`.
+  mayAnyBeVisible_ = !views.empty();
   for (const Handle<Renderer>& left : std::exchange(leftWhileVisible_, {})) {
     if (left && !left->HasJoined() && left->isVisible_) changes.emplace_back(left, false);
   }

@@ -87,6 +87,9 @@ class Graphics final : public System {
   std::vector<std::pair<Handle<Renderer>, bool>> changes_;
   /// Renderers that left while seen, which still have to hear that they are not.
   std::vector<Handle<Renderer>> leftWhileVisible_;
+  /// False once a pass with no view has told every renderer that it is not seen, until a view
+  /// comes or a renderer joins that was seen: until then no renderer has anything to hear.
+  bool mayAnyBeVisible_ = false;
   std::uint64_t seeds_ = 0;
 };
 

@@ -63,6 +63,18 @@ TEST_F(Visibility, EndsWhenTheRendererOrTheCameraStops) {
   Named("Camera").SetActive(false);
   Step();
   EXPECT_EQ(Heard(), "+-+-");
+  Step(2);
+  EXPECT_EQ(Heard(), "+-+-") << "nothing more while no camera looks";
+  Named("Camera").SetActive(true);
+  Step();
+  EXPECT_EQ(Heard(), "+-+-+");
+  // Gone from the list and back within a frame, while the only camera goes.
+  Named("Camera").SetActive(false);
+  The<MeshRenderer>("Crate").SetEnabled(false);
+  The<MeshRenderer>("Crate").SetEnabled(true);
+  Step(2);
+  EXPECT_EQ(Heard(), "+-+-+-");
+  EXPECT_FALSE(The<MeshRenderer>("Crate").IsVisible());
 }
 
 TEST_F(Visibility, ComesFromNoCameraAtAll) {
