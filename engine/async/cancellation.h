@@ -9,6 +9,8 @@ class CancellationToken {
  public:
   CancellationToken() = default;
   bool IsCancelled() const { return life_.HasBegun() && !life_.IsAlive(); }
+  /// Makes its cancellation count in `Life::WatchedEnds`.
+  void Watch() const { life_.Watch(); }
 
  private:
   friend class CancellationSource;

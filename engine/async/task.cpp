@@ -1,5 +1,7 @@
 #include "engine/async/task.h"
 
+#include <cmath>
+
 #include "engine/async/task_scheduler.h"
 #include "engine/scene/world.h"
 
@@ -11,7 +13,10 @@ TaskStatus Task::Status() const {
 }
 
 void Task::Cancel() const {
-  if (state_) state_->isCancelRequested = true;
+  if (!state_) return;
+  state_->isCancelRequested = true;
+  // A task whose owner has gone has ended already, and the scheduler heard of it then.
+  if (state_->owner) state_->owner->GetWorld().GetTasks().NoteEnding();
 }
 
 bool Wait::Suspend(TaskState& task) {
@@ -42,6 +47,12 @@ bool Delay::Begin(const Time& time) {
 }
 
 bool Delay::IsOver(const Time& time) { return time.Now(clock_) >= end_ && NextFrame::IsOver(time); }
+
+std::optional<Wait::Moment> Delay::EarliestEnd() const {
+  // An end of no number is never reached, and could not be ordered among the others.
+  if (std::isnan(end_)) return std::nullopt;
+  return Moment{clock_, end_};
+}
 
 TaskWait::TaskWait(const Task& task) : Wait({}), task_(task) {}
 

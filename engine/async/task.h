@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/async/cancellation.h"
 #include "engine/base/recycler.h"
@@ -82,6 +83,15 @@ class Wait {
   virtual bool IsOver(const Time& time) = 0;
   virtual bool IsCancelled() const { return token_.IsCancelled(); }
 
+  /// A time of a clock.
+  struct Moment {
+    Clock clock;
+    double seconds;
+  };
+  /// For a wait that cannot be over before a moment and is cancelled only by its token: that
+  /// moment, which lets the scheduler leave it alone until then. None for every other wait.
+  virtual std::optional<Moment> EarliestEnd() const { return std::nullopt; }
+
  private:
   friend class TaskScheduler;
   friend struct TaskState;
@@ -126,6 +136,7 @@ class Delay final : public NextFrame {
  private:
   bool Begin(const Time& time) override;
   bool IsOver(const Time& time) override;
+  std::optional<Moment> EarliestEnd() const override;
 
   float seconds_;
   Clock clock_;

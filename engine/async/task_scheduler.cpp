@@ -1,6 +1,7 @@
 #include "engine/async/task_scheduler.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/scene/world.h"
@@ -19,7 +20,16 @@ TaskScheduler::TaskScheduler(World& world)
       }) {}
 
 void TaskScheduler::Enlist(TaskState& task) {
-  WaitingFor(task.wait->phase_).push_back(task.shared_from_this());
+  Waiting waiting{task.shared_from_this(), 0, kLookAlways};
+  // A task that ended before it began to wait is looked at, and dropped, by the next pass.
+  if (const std::optional<Wait::Moment> end = task.wait->EarliestEnd(); end && !task.MustEnd()) {
+    waiting = {std::move(waiting.task), end->seconds, Endings(), end->clock};
+    // Whatever may end it from now on must count in `Endings`.
+    task.owner.GetLife().Watch();
+    task.wait->token_.Watch();
+    if (task.isRoutine) task.owner->GetObject().hasWaitingRoutines_ = true;
+  }
+  WaitingFor(task.wait->phase_).push_back(std::move(waiting));
 }
 
 void TaskScheduler::Fail(TaskState& task) {
@@ -35,30 +45,44 @@ void TaskScheduler::DropEnded() {
   Pass(Wait::Phase::PhysicsStep, false);
 }
 
+bool TaskScheduler::MayPass(const Waiting& waiting, bool mayResume) const {
+  if (waiting.endingsSeen != Endings()) return false;
+  return !mayResume || world_.GetTime().Now(waiting.clock) < waiting.end;
+}
+
 void TaskScheduler::Pass(Wait::Phase phase, bool mayResume) {
   // What begins to wait during the pass lands in the emptied list, for the next one.
   passing_.swap(WaitingFor(phase));
-  for (std::shared_ptr<TaskState>& task : passing_) {
-    if (task->MustEnd()) {
-      task->status = TaskStatus::Cancelled;
-      Drop(*task);
+  for (Waiting& waiting : passing_) {
+    // Most tasks that wait for a time are neither due nor ended: their frames stay untouched.
+    if (MayPass(waiting, mayResume)) {
+      WaitingFor(phase).push_back(std::move(waiting));
+      continue;
+    }
+
+    TaskState& task = *waiting.task;
+    const std::uint64_t endings = Endings();
+    if (task.MustEnd()) {
+      task.status = TaskStatus::Cancelled;
+      Drop(task);
       continue;
     }
 
     bool isOver = false;
     try {
-      isOver = mayResume && task->wait->IsOver(world_.GetTime());
+      isOver = mayResume && task.wait->IsOver(world_.GetTime());
     } catch (...) {
-      Fail(*task);
-      Drop(*task);
+      Fail(task);
+      Drop(task);
       continue;
     }
 
     if (isOver) {
-      task->wait = nullptr;
-      task->frame.resume();
+      task.wait = nullptr;
+      task.frame.resume();
     } else {
-      WaitingFor(phase).push_back(std::move(task));
+      if (waiting.endingsSeen != kLookAlways) waiting.endingsSeen = endings;
+      WaitingFor(phase).push_back(std::move(waiting));
     }
   }
   passing_.clear();
@@ -71,8 +95,8 @@ void TaskScheduler::Drop(TaskState& task) {
 
 bool TaskScheduler::IsAwaited(const TaskState& task) {
   const Tasks& waiting = WaitingFor(Wait::Phase::Frame);
-  return std::any_of(waiting.begin(), waiting.end(), [&](const auto& other) {
-    const auto* wait = dynamic_cast<const TaskWait*>(other->wait);
+  return std::any_of(waiting.begin(), waiting.end(), [&](const Waiting& other) {
+    const auto* wait = dynamic_cast<const TaskWait*>(other.task->wait);
     return wait != nullptr && wait->IsFor(task);
   });
 }

@@ -24,12 +24,14 @@ Life Life::Begin() {
   life.slot_ = slots.firstFree != nullptr ? slots.firstFree : &slots.all.emplace_back();
   life.generation_ = life.slot_->generation;
   slots.firstFree = life.slot_->nextFree;
+  life.slot_->isWatched = false;
   return life;
 }
 
 void Life::End() const {
   if (!IsAlive()) return;
   Slots& slots = Slots::Get();
+  if (slot_->isWatched) ++watchedEnds_;
   ++slot_->generation;
   slot_->nextFree = slots.firstFree;
   slots.firstFree = slot_;

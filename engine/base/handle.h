@@ -20,6 +20,14 @@ class Life {
 
   bool IsAlive() const { return slot_ != nullptr && slot_->generation == generation_; }
   bool HasBegun() const { return slot_ != nullptr; }
+
+  /// Makes this life's end, if it is alive, count in `WatchedEnds`.
+  void Watch() const {
+    if (IsAlive()) slot_->isWatched = true;
+  }
+  /// How many watched lives have ended, in every world: what waits for one of them to end can
+  /// tell that none has from an unchanged count, without looking at them.
+  static std::uint64_t WatchedEnds() { return watchedEnds_; }
   bool operator==(const Life&) const = default;
   /// For lookups only: it differs from run to run, so never iterate in its order.
   std::size_t Hash() const { return std::hash<const void*>()(slot_) ^ generation_; }
@@ -27,9 +35,14 @@ class Life {
  private:
   struct Slot {
     std::uint64_t generation = 0;
-    Slot* nextFree = nullptr;
+    union {
+      Slot* nextFree = nullptr;  ///< While the slot is free.
+      bool isWatched;            ///< While a life holds it.
+    };
   };
   struct Slots;
+
+  static inline std::uint64_t watchedEnds_ = 0;
 
   Slot* slot_ = nullptr;
   std::uint64_t generation_ = 0;

@@ -99,7 +99,10 @@ void Lifecycle::UpdateActivity(Object& object, Batch& changed) {
   if (isActive == object.isActive_) return;
 
   object.isActive_ = isActive;
-  if (!isActive) ++object.deactivationCount_;
+  if (!isActive) {
+    ++object.deactivationCount_;
+    if (object.hasWaitingRoutines_) world_.GetTasks().NoteEnding();
+  }
   for (const auto& component : object.components_) changed.push_back(component.get());
   for (const auto& child : object.children_) UpdateActivity(*child, changed);
 }

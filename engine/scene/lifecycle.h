@@ -49,7 +49,7 @@ class Lifecycle {
   static void InstallAndInject(const Batch& batch);
   static void MarkStarted(Object& object);
   /// Brings `IsActive` up to date, and lists the components of the objects where it changed.
-  static void UpdateActivity(Object& object, Batch& changed);
+  void UpdateActivity(Object& object, Batch& changed);
   static bool ShouldRun(const Component& component);
 
   void Call(Component& component, Step step);

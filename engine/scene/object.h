@@ -191,6 +191,7 @@ class Object final : public Tracked {
   friend class ObjectCopier;
   friend class Scene;
   friend class SceneReader;
+  friend class TaskScheduler;
   friend class World;
 
   template <class T>
@@ -219,6 +220,9 @@ class Object final : public Tracked {
   bool hasStarted_ = false;  ///< False while it is being built, and in a template.
   int layer_ = 0;
   unsigned deactivationCount_ = 0;
+  /// Set once a routine of one of its components has waited for a time: its deactivations, which
+  /// end such routines, are then told to the task scheduler.
+  mutable bool hasWaitingRoutines_ = false;
   Scene* scene_;
   Object* parent_;
   Handle<Container> container_;

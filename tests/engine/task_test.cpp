@@ -78,6 +78,35 @@ class Gunner final : public Component {
     steps.push_back("after");
   }
 
+  /// Notes `name` when its delay is over. `held` stays referenced while the frame lives.
+  Task Await(std::string name, float seconds, CancellationToken token,
+             std::shared_ptr<int> /*held*/) {
+    co_await Delay(seconds, token);
+    steps.push_back(name);
+  }
+
+  Routine AwaitAsRoutine(float seconds, std::shared_ptr<int> /*held*/) {
+    co_await Delay(seconds);
+    steps.push_back("routine");
+  }
+
+  Task AwaitAmmo(std::string name) {
+    co_await Until([this] { return ammo > 0; });
+    steps.push_back(name);
+  }
+
+  Task EachFrame(std::string name, CancellationToken token) {
+    for (;;) {
+      co_await NextFrame(token);
+      steps.push_back(name);
+    }
+  }
+
+  Task CancelNextFrame(CancellationSource& source) {
+    co_await NextFrame();
+    source.Cancel();
+  }
+
   int ammo = 0;
   Lines steps;
 };
@@ -237,6 +266,79 @@ TEST_F(Tasks, ARoutineEndsWhenItsObjectIsDeactivated) {
   EXPECT_EQ(routine.Status(), TaskStatus::Cancelled);
   Named("Gun").SetActive(true);
   Step(2);
+  EXPECT_TRUE(TakeSteps().empty());
+}
+
+TEST_F(Tasks, TasksThatWakeInOneFrameResumeInTheOrderTheyBeganToWait) {
+  CancellationSource source;
+  Gun().Await("first delay", 0.1f, {}, nullptr);
+  Gun().EachFrame("frame", source.Token());
+  Gun().AwaitAmmo("ammo");
+  Gun().Await("second delay", 0.1f, {}, nullptr);
+  Gun().EachFrame("other frame", source.Token());
+  // The loops wait again in each frame, each in its turn among the delays that wait on.
+  Step(5);
+  EXPECT_EQ(TakeSteps().size(), 10u);
+  Gun().ammo = 1;
+  Step();
+  EXPECT_EQ(TakeSteps(), (Lines{"first delay", "frame", "ammo", "second delay", "other frame"}));
+}
+
+TEST_F(Tasks, AnEndedDelayIsFreedByTheNextPassLongBeforeItsTime) {
+  struct Case {
+    const char* name;
+    std::function<void(CancellationSource&, const Task&)> end;
+  };
+  const std::vector<Case> cases = {
+      {"its token is cancelled", [](CancellationSource& source, const Task&) { source.Cancel(); }},
+      {"it is cancelled", [](CancellationSource&, const Task& task) { task.Cancel(); }},
+      {"its token is renewed", [](CancellationSource& source, const Task&) { source.Renew(); }},
+      {"its owner is destroyed",
+       [this](CancellationSource&, const Task&) { Named("Gun").Destroy(); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    SetUp();
+    CancellationSource source;
+    const auto held = std::make_shared<int>();
+    const Task task = Gun().Await("late", 10, source.Token(), held);
+    const Task other = Gun().Await("other", 10, {}, nullptr);
+    Step(2);
+    EXPECT_EQ(held.use_count(), 2);
+    test.end(source, task);
+    Step();
+    EXPECT_EQ(held.use_count(), 1) << "the frame is freed";
+    EXPECT_EQ(task.Status(), TaskStatus::Cancelled);
+    if (GetWorld().CurrentScene().Roots().empty()) continue;
+    EXPECT_EQ(other.Status(), TaskStatus::Running);
+    Run(10);
+    EXPECT_EQ(TakeSteps(), (Lines{"other"}));
+  }
+
+  const auto held = std::make_shared<int>();
+  SetUp();
+  const Routine routine = Gun().AwaitAsRoutine(10, held);
+  Step(2);
+  Named("Gun").SetActive(false);
+  Step();
+  EXPECT_EQ(held.use_count(), 1) << "a routine's frame, when its object was deactivated";
+  EXPECT_EQ(routine.Status(), TaskStatus::Cancelled);
+}
+
+TEST_F(Tasks, ADelayEndedInAPassIsDroppedThereIfItComesLater) {
+  // As in one list of every wait: what began to wait before the task that ends it is looked at
+  // first, and dropped only in the next pass.
+  CancellationSource source;
+  const auto before = std::make_shared<int>();
+  const auto after = std::make_shared<int>();
+  Gun().Await("before", 10, source.Token(), before);
+  Gun().CancelNextFrame(source);
+  Gun().Await("after", 10, source.Token(), after);
+  Step();
+  EXPECT_EQ(before.use_count(), 2);
+  EXPECT_EQ(after.use_count(), 1);
+  Step();
+  EXPECT_EQ(before.use_count(), 1);
   EXPECT_TRUE(TakeSteps().empty());
 }
 
