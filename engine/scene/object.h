@@ -214,6 +214,9 @@ class Object final : public Tracked {
   Pose local_;
   mutable Pose world_;
   mutable bool isWorldPoseStale_ = true;
+  /// False while every child's world pose is stale, which lets marking this one stale leave them
+  /// alone: with thousands of moving bodies, fetching their children costs more than the marks.
+  mutable bool hasFreshChild_ = false;
   bool isListedAsChanged_ = false;
   bool isActiveSelf_ = true;
   bool isActive_ = false;

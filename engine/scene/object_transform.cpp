@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -59,6 +61,7 @@ const Pose& Object::RefreshWorldPose() const {
     const Pose& space = parent_->WorldPose();
     world_ = {space.TransformPoint(local_.position), space.rotation * local_.rotation,
               space.scale * local_.scale};
+    parent_->hasFreshChild_ = true;
   } else {
     world_ = local_;
   }
@@ -70,6 +73,7 @@ void Object::MarkWorldPoseStale() {
   // Whatever is below a stale object is stale already.
   if (isWorldPoseStale_) return;
   isWorldPoseStale_ = true;
+  if (!std::exchange(hasFreshChild_, false)) return;
   for (const auto& child : children_) child->MarkWorldPoseStale();
 }
 

@@ -60,6 +60,32 @@ TEST_F(Transforms, ChildrenComposeWithTheirParents) {
   ExpectNear(arm.Position(), {0, 4, 0});
 }
 
+TEST_F(Transforms, AMovedAncestorMovesWhatIsBelowItWhateverWasReadBefore) {
+  // Each case reads some of the tree (0 the root, 1 its child, 2 the grandchild) between moves.
+  const std::vector<std::vector<int>> cases = {{}, {2}, {1}, {0}, {1, 2}, {2, 1}, {0, 1, 2}};
+  for (const std::vector<int>& reads : cases) {
+    SCOPED_TRACE(testing::PrintToString(reads));
+    LoadObjects(R"([{"name": "Root", "children": [{"name": "Arm", "position": [1, 0, 0],
+                     "children": [{"name": "Hand", "position": [0, 1, 0]}]}]}])");
+    Object* const tree[] = {&Named("Root"), &Named("Root/Arm"), &Named("Root/Arm/Hand")};
+    const auto read = [&] {
+      for (const int i : reads) tree[i]->Position();
+    };
+    read();
+    tree[0]->SetLocalPosition({10, 0, 0});
+    read();
+    tree[0]->SetLocalPosition({20, 0, 0});
+    read();
+    tree[1]->SetLocalPosition({2, 0, 0});
+    read();
+    tree[0]->SetLocalPosition({30, 0, 0});
+    ExpectNear(tree[2]->Position(), {32, 1, 0});
+    ExpectNear(tree[1]->Position(), {32, 0, 0});
+    tree[0]->SetLocalPosition({40, 0, 0});
+    ExpectNear(tree[2]->Position(), {42, 1, 0});
+  }
+}
+
 TEST_F(Transforms, ReparentingKeepsWhatItIsAskedTo) {
   struct Case {
     Keep keep;
