@@ -68,7 +68,7 @@ btTransform WorldPlace(const Part& part) {
 // The records.
 
 Part::~Part() = default;
-Body::~Body() = default;
+Body::~Body() { object.reset(); }
 
 Object& Part::GetObject() const { return collider->GetObject(); }
 int Part::Layer() const { return GetObject().Layer(); }

@@ -80,19 +80,40 @@ struct Part {
 };
 
 /// One joined Rigidbody in the simulation: a compound of the solid parts that move with it.
-struct Body {
-  Rigidbody* rigidbody = nullptr;
-  /// The rigidbody's object, and whether it was last put in the world as kinematic: kept here so
-  /// that a step over thousands of bodies need not fetch their components.
-  Object* owner = nullptr;
+///
+/// Laid out for the physics step, which goes through thousands of bodies twice: what it reads and
+/// writes before the step is on the first line of the cache, and with what writing back and a
+/// sweep for a fast move need it fills the first two.
+struct alignas(64) Body {
+  /// Whether it was last put in the world as kinematic: kept here so that a step over thousands
+  /// of bodies need not fetch their components.
   bool isKinematic = false;
-  std::uint64_t serial = 0;
+  bool isInWorld = false;
+  /// The last step moved it, and whatever its object carries.
+  bool hasMoved = false;
+  /// Ancestors of its object, counted when it was last put in place: a change of parent above it
+  /// lists the tree as changed, which puts the body in place again.
+  int depth = 0;
+  std::unique_ptr<btRigidBody> object;
+  Vec3 velocityBeforeStep = kZero;
+  std::optional<Vec3> movePosition;
+  /// The rigidbody's object.
+  Object* owner = nullptr;
+  /// The world pose after the last two steps, for drawing in between.
+  Vec3 previousPosition = kZero;
+  Quat previousRotation = kNoRotation;
+  std::vector<Part*> triggers;
+  /// Half the smallest size of its shape, and the shape's middle in the body's space: a move
+  /// longer than that is swept, with a sphere at the middle.
+  float thinnest = 0;
+  Vec3 middle = kZero;
+
+  std::vector<Part*> parts;
   std::unique_ptr<btCompoundShape> compound;
   /// Stands in for the shape while the body has no solid part, so that it still falls.
   std::unique_ptr<btCollisionShape> placeholder;
-  std::unique_ptr<btRigidBody> object;
-  std::vector<Part*> parts;
-  std::vector<Part*> triggers;
+  Rigidbody* rigidbody = nullptr;
+  std::uint64_t serial = 0;
   /// Parts joined or left, or a shape changed: the compound is made again.
   bool isStructureStale = true;
   /// A part moved within the body.
@@ -101,22 +122,8 @@ struct Body {
   bool isTeleported = false;
   /// In `staleBodies`, for one of the three above.
   bool isListed = false;
-  bool isInWorld = false;
-  std::optional<Vec3> movePosition;
-  /// The world pose after the last two steps, for drawing in between.
-  Vec3 previousPosition = kZero;
-  Quat previousRotation = kNoRotation;
-  Vec3 velocityBeforeStep = kZero;
-  /// The last step moved it, and whatever its object carries.
-  bool hasMoved = false;
-  /// Half the smallest size of its shape, and the shape's middle in the body's space: a move
-  /// longer than that is swept, with a sphere at the middle.
-  float thinnest = 0;
-  Vec3 middle = kZero;
-  /// Ancestors of its object, counted when it was last put in place: a change of parent above it
-  /// lists the tree as changed, which puts the body in place again.
-  int depth = 0;
 
+  /// Frees the Bullet body before the shapes it was made of.
   ~Body();
 };
 
