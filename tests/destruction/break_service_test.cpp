@@ -16,25 +16,6 @@ namespace {
 
 using namespace Corvane;  // NOLINT(google-build-using-namespace)
 
-/// A tiny triangle at every point of a lattice of 0.5 over a cube of side 3: every box of side 1
-/// about the centre holds some.
-SourceMesh Cloud() {
-  SourceMesh mesh;
-  for (int i = 0; i < 7; ++i) {
-    for (int j = 0; j < 7; ++j) {
-      for (int k = 0; k < 7; ++k) {
-        const Vec3 p = Vec3(i, j, k) * 0.5f - Vec3(1.5f);
-        const int base = static_cast<int>(mesh.vertices.size());
-        mesh.vertices.insert(mesh.vertices.end(), {p, p + Vec3(0.1f, 0, 0), p + Vec3(0, 0.1f, 0)});
-        mesh.uv.insert(mesh.uv.end(), {{0, 0}, {1, 0}, {0, 1}});
-        mesh.triangles.insert(mesh.triangles.end(), {base, base + 1, base + 2});
-      }
-    }
-  }
-  mesh.subMeshes = {{0, static_cast<int>(mesh.triangles.size())}};
-  return mesh;
-}
-
 /// A tiny triangle at each point.
 SourceMesh Specks(const std::vector<Vec3>& points) {
   SourceMesh mesh;
@@ -46,6 +27,18 @@ SourceMesh Specks(const std::vector<Vec3>& points) {
   }
   mesh.subMeshes = {{0, static_cast<int>(mesh.triangles.size())}};
   return mesh;
+}
+
+/// A tiny triangle at every point of a lattice of 0.5 over a cube of side 3: every box of side 1
+/// about the centre holds some.
+SourceMesh Cloud() {
+  std::vector<Vec3> points;
+  for (int i = 0; i < 7; ++i) {
+    for (int j = 0; j < 7; ++j) {
+      for (int k = 0; k < 7; ++k) points.push_back(Vec3(i, j, k) * 0.5f - Vec3(1.5f));
+    }
+  }
+  return Specks(points);
 }
 
 std::shared_ptr<Engine::Mesh> MeshOf(const SourceMesh& source) {
