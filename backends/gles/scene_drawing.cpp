@@ -63,6 +63,27 @@ std::vector<Vec3> ViewCorners(const Engine::Camera& camera, float reach) {
   return corners;
 }
 
+/// A framebuffer, left bound, that draws depth alone into a texture or a renderbuffer (`kind`
+/// says which) of that many pixels a side; `what` names it in the error if it cannot be made.
+unsigned DepthFramebuffer(GLenum kind, unsigned depth, const char* what, int resolution) {
+  unsigned framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (kind == GL_TEXTURE_2D) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+  } else {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  }
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glDeleteFramebuffers(1, &framebuffer);
+    throw Engine::Error("cannot make {} of {} pixels", what, resolution);
+  }
+  return framebuffer;
+}
+
 }  // namespace
 
 ShadowMap::~ShadowMap() { Free(); }
@@ -90,15 +111,7 @@ void ShadowMap::Bind(int resolution) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      throw Engine::Error("cannot make a shadow map of {} pixels", resolution);
-    }
+    framebuffer_ = DepthFramebuffer(GL_TEXTURE_2D, texture_, "a shadow map", resolution);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, resolution_, resolution_);
@@ -110,15 +123,8 @@ void ShadowMap::BindStill() {
     glBindRenderbuffer(GL_RENDERBUFFER, still_);
     // The map's own format, which a copy of depth between the two needs.
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, resolution_, resolution_);
-    glGenFramebuffers(1, &stillFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, still_);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      throw Engine::Error("cannot make a picture of still shadows of {} pixels", resolution_);
-    }
+    stillFramebuffer_ =
+        DepthFramebuffer(GL_RENDERBUFFER, still_, "a picture of still shadows", resolution_);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
   glViewport(0, 0, resolution_, resolution_);
