@@ -3,8 +3,10 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/renderer.h"
 #include "engine/haptics/haptics.h"
+#include "framework/kit/eee/eee_config.h"
 #include "framework/kit/eee/eee_manager.h"
 #include "framework/kit/fire_boom/fire_boom_manager.h"
+#include "framework/kit/kljksa/kljksa_config.h"
 #include "framework/kit/kljksa/kljksa_manager.h"
 #include "tests/support/counting_haptics.h"
 #include "tests/support/world_test.h"
@@ -154,6 +156,22 @@ TEST_F(PooledFamilies, AnInstallerWithoutATemplateNamesItsObject) {
       ErrorFrom([&] { LoadObjects(R"([{"name": "Empty", "components": {"EEEFactory": {}}}])"); });
   EXPECT_NE(error.find("Empty"), std::string::npos) << error;
   EXPECT_NE(error.find("no template"), std::string::npos) << error;
+}
+
+template <class T>
+void ExpectAnAssetWithNoFields(Assets& assets, const std::string& name) {
+  assets.Provide(name + ".json", "{}");
+  const auto config = assets.Load<T>(name + ".json");
+  EXPECT_NE(config, nullptr);
+  EXPECT_EQ(assets.Load<T>(name + ".json"), config);
+  assets.Provide(name + "_bad.json", R"({"poolSize": 3})");
+  const std::string error = ErrorFrom([&] { assets.Load<T>(name + "_bad.json"); });
+  EXPECT_NE(error.find("unknown field"), std::string::npos) << error;
+}
+
+TEST_F(PooledFamilies, TheEmptyAndTheBlotConfigsAreAssetsWithNoFields) {
+  ExpectAnAssetWithNoFields<EEEConfig>(GetWorld().GetAssets(), "configs/eee");
+  ExpectAnAssetWithNoFields<KljksaConfig>(GetWorld().GetAssets(), "configs/kljksa");
 }
 
 }  // namespace

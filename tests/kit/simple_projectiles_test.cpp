@@ -1,4 +1,6 @@
 // Simple projectiles: straight flights in their scene state's frames.
+#include <string>
+
 #include "framework/core/scene_state_manager.h"
 #include "framework/kit/simple_projectiles/bullet2_manager.h"
 #include "tests/support/world_test.h"
@@ -10,12 +12,14 @@ using namespace Corvane;  // NOLINT(google-build-using-namespace)
 
 class SimpleProjectiles : public WorldTest {
  protected:
-  void SetUp() override {
+  void SetUp() override { Load(10); }
+  void Load(float speed) {
     LoadObjects(R"([
       {"name": "States", "components": {"SceneStateManager": {"InitialStates": ["@Game"]}}},
       {"name": "Game", "components": {"SceneState": {}}},
       {"name": "Pause", "components": {"ObjectContext": {}, "SceneState": {}}},
-      {"name": "Services", "components": {"Bullet2Manager": {"speed_bullet": 10}}},
+      {"name": "Services", "components": {"Bullet2Manager": {"speed_bullet": )" +
+                std::to_string(speed) + R"(}}},
       {"name": "Pool", "components": {"Bullet2Factory": {"poolSize": 1, "sablon": "@Bullet"}}},
       {"name": "Bullet", "active": false, "components": {"Bullet2_std": {}}}
     ])");
@@ -45,6 +49,14 @@ TEST_F(SimpleProjectiles, ItArrivesAtOnceFromCloseByEvenWithTimeStopped) {
   Step(10);
   EXPECT_EQ(far.GetObject().Position(), kZero);
   EXPECT_TRUE(far.GetObject().IsActive());
+}
+
+TEST_F(SimpleProjectiles, OneFiredWhereItStandsArrivesEvenAtANegativeSpeed) {
+  Load(-10);
+  AbstractBullet2& bullet = Manager().Shot(Vec3(3, 1, 2), Vec3(3, 1, 2));
+  Step();
+  EXPECT_FALSE(bullet.GetObject().IsActive());
+  EXPECT_EQ(bullet.GetObject().Position(), kZero);
 }
 
 TEST_F(SimpleProjectiles, ItStandsStillWhileItsStateIsPausedBelowAnother) {

@@ -29,8 +29,10 @@ void Bullet2_std::Do(On<IOnUpdate>, float timeDelta) {
   const Vec3 position = object.Position();
   const float step = bulletManager->SPEED_BULLET() * timeDelta;
   const float left = glm::distance(position, _posFinish);
-  object.SetPosition(left <= step ? _posFinish
-                                  : position + (_posFinish - position) * (step / left));
+  // A projectile on its target lands there whatever its speed: a negative step must not divide
+  // the zero distance.
+  object.SetPosition(
+      left == 0 || left <= step ? _posFinish : position + (_posFinish - position) * (step / left));
   if (Matt::Identical_vektor(object.Position(), _posFinish, 0.5f)) Dispose();
 }
 
