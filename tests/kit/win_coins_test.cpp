@@ -81,6 +81,33 @@ TEST_F(WinCoins, SixCoinsBurstFlyToTheCounterAndTheRewardComesAfterOnePointSeven
   EXPECT_EQ(Pool().FreeCount(), 30);
 }
 
+TEST_F(WinCoins, ACoinIsHiddenWithAllItCarriesUntilItsFirstWaitIsOver) {
+  Manager().timeWait_1 = 0.3f;
+  int rewards = 0;
+  Manager().ShowWinCoin(kZero, 2, [&] { ++rewards; });
+  std::vector<WinCoin*> coins;
+  for (const auto& child : Named("Coins").Children()) {
+    auto& coin = child->Require<WinCoin>();
+    if (coin.IsLent()) coins.push_back(&coin);
+  }
+  ASSERT_EQ(coins.size(), 2u);
+  for (WinCoin* coin : coins) EXPECT_FALSE(coin->GetObject().IsActiveSelf());
+  Run(0.25f);
+  for (WinCoin* coin : coins) EXPECT_FALSE(coin->GetObject().IsActiveSelf());
+  Run(0.1f);
+  for (WinCoin* coin : coins) {
+    EXPECT_TRUE(coin->GetObject().IsActive());
+    EXPECT_TRUE(coin->IsLent());
+  }
+  // The wait lengthens the whole flight, and the reward waits for it.
+  Run(1.6f);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(Pool().FreeCount(), 28);
+  Run(0.1f);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(Pool().FreeCount(), 30);
+}
+
 TEST_F(WinCoins, NoCoinsStillCallTheRewardAfterTheFlightTime) {
   int rewards = 0;
   Manager().ShowWinCoin(kZero, 0, [&] { ++rewards; });

@@ -4,7 +4,6 @@
 
 #include "engine/base/random.h"
 #include "engine/data/codecs.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/rand.h"
@@ -14,14 +13,12 @@ namespace Corvane {
 
 void WinCoin::DeclareFields(Fields& fields) { fields.Inject("winCoinManager", winCoinManager); }
 
-void WinCoin::HandleCreated() {
-  _rectTransform = &GetObject().Require<Engine::RectTransform>();
-  graphic_ = &GetObject().RequireInChildren<Engine::Graphic>(Engine::Among::All);
-}
+void WinCoin::HandleCreated() { _rectTransform = &GetObject().Require<Engine::RectTransform>(); }
 
-bool WinCoin::IsShown() const { return graphic_ && graphic_->IsEnabled(); }
+bool WinCoin::IsShown() const { return GetObject().IsActive(); }
 
-void WinCoin::SetShown(bool isShown) { graphic_->SetEnabled(isShown); }
+// The coin's sequences belong to the component and run on while its object is hidden.
+void WinCoin::SetShown(bool isShown) { GetObject().SetActive(isShown); }
 
 void WinCoin::ShowGo(Vec2 posStartCanvas) {
   _rectTransform->SetAnchoredPosition(posStartCanvas);

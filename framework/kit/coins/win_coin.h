@@ -4,7 +4,6 @@
 #include "framework/kit/pooled/pooled_behaviour.h"
 
 namespace Engine {
-class Graphic;
 class RectTransform;
 }  // namespace Engine
 
@@ -21,8 +20,8 @@ class IWinCoin {
   virtual void Target4_to_posCan(Vec2 posFinishCanvas, float TimeGo) = 0;
 };
 
-/// A coin picture on the canvas, lent for one flight. While it waits to start, its picture is
-/// switched off rather than its object, which stays active as long as it is lent.
+/// A coin picture on the canvas, lent for one flight. Its object is hidden, with whatever it
+/// carries, until its first wait is over.
 class WinCoin final : public PooledBehaviour, public IWinCoin, public IPoolable<> {
  public:
   using Factory = PooledFactory<WinCoin>;
@@ -45,7 +44,6 @@ class WinCoin final : public PooledBehaviour, public IWinCoin, public IPoolable<
 
   Handle<IWinCoinManager> winCoinManager;
   Handle<Engine::RectTransform> _rectTransform;
-  Handle<Engine::Graphic> graphic_;
   Vec2 burst_{0};
 };
 
