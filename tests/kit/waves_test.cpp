@@ -1,6 +1,7 @@
 // The sand and sea planes: their layout, the moving patch, and the surface under a point.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -80,6 +81,46 @@ TEST_F(Waves, APatchCentreRoundsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(Sand().Surface().CenterX(), c.sand) << c.x;
     EXPECT_EQ(Sea().Surface().CenterX(), c.sea) << c.x;
   }
+}
+
+TEST_F(Waves, ACentreThatIsNotANumberStaysAndOneTooFarStopsAtTheFarthestCell) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const int farthest = 2'000'000'000;  // the farthest centre a 32-bit key leaves room around
+  struct Case {
+    float x, z;
+    int sandX, sandZ, seaX, seaZ;
+  };
+  for (const Case& c : {Case{nan, 30, 0, 40, 0, 30}, Case{10.1f, nan, 20, 40, 10, 30},
+                        Case{3e9f, -inf, farthest, -farthest, farthest, -farthest},
+                        Case{-inf, nan, -farthest, -farthest, -farthest, -farthest}}) {
+    Sand().NewCenter(c.x, c.z);
+    Sea().NewCenter(c.x, c.z);
+    SCOPED_TRACE(fmt::format("{}, {}", c.x, c.z));
+    EXPECT_EQ(Sand().Surface().CenterX(), c.sandX);
+    EXPECT_EQ(Sand().Surface().CenterZ(), c.sandZ);
+    EXPECT_EQ(Sea().Surface().CenterX(), c.seaX);
+    EXPECT_EQ(Sea().Surface().CenterZ(), c.seaZ);
+  }
+}
+
+TEST_F(Waves, AMoveThatCannotBeLaidOutLeavesTheSurfaceAsItWas) {
+  // So far out, corners one cell apart no longer land on whole cells: the layout needs more
+  // vertices than the plane has.
+  WaveSurface& surface = Sand().Surface();
+  const std::vector<Vec3> vertices = surface.Vertices();
+  const std::vector<int> triangles = surface.Triangles();
+  const auto version = Sand().GetMesh()->Version();
+  EXPECT_NE(ErrorFrom([&] { Sand().NewCenter(1e8f, 0); }).find("cannot move"), std::string::npos);
+  EXPECT_EQ(surface.CenterX(), 0);
+  EXPECT_EQ(surface.Vertices(), vertices);
+  EXPECT_EQ(surface.Triangles(), triangles);
+  EXPECT_EQ(Sand().GetMesh()->Version(), version);
+  EXPECT_NEAR(Sand().Get_PosWave(Vec3(5, 0, 5)).y, surface.PointOn(Vec3(5, 0, 5)).y, 0);
+  EXPECT_TRUE(Sand().IS_CenterSand(Vec3(-99, 0, 0)));
+  Sand().NewCenter(10.1f, 0);  // and it still moves where it can
+  EXPECT_EQ(surface.CenterX(), 20);
+  EXPECT_EQ(surface.Triangles().size(), 208u * 3);
 }
 
 TEST_F(Waves, AStillCentreUploadsNothing) {

@@ -1,7 +1,5 @@
 #include "framework/kit/waves/sand_manager.h"
 
-#include <cmath>
-
 #include "engine/data/codecs.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "framework/core/rand.h"
@@ -31,11 +29,7 @@ void SandManager::HandleFirstFrame() {
 }
 
 void SandManager::NewCenter(float x, float z) {
-  // Halves go to the even neighbour: 30 / 20 = 1.5 and 50 / 20 = 2.5 both give 40.
-  const auto cell = [](float v) {
-    return static_cast<int>(std::nearbyint(v / SIZE_WAVE)) * static_cast<int>(SIZE_WAVE);
-  };
-  if (surface_.MoveTo(cell(x), cell(z))) surface_.Upload(*_mesh);
+  if (surface_.CentreOn(x, z)) surface_.Upload(*_mesh);
 }
 
 }  // namespace Corvane

@@ -1,7 +1,5 @@
 #include "framework/kit/waves/sea_manager.h"
 
-#include <cmath>
-
 #include "engine/data/codecs.h"
 #include "engine/graphics/mesh_renderer.h"
 
@@ -46,8 +44,6 @@ void SeaManager::Shake(int slot, bool isReused) {
       [this, slot](const Vec3& at) { surface_.Vertices()[slot] = at; }, shake, kShakeTime);
 }
 
-void SeaManager::NewCenter(float x, float z) {
-  surface_.MoveTo(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(z)));
-}
+void SeaManager::NewCenter(float x, float z) { surface_.CentreOn(x, z); }
 
 }  // namespace Corvane

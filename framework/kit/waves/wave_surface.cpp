@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/error.h"
+
 namespace Corvane {
 
 WaveSurface::WaveSurface(float halfWidth, float cellSize, int cells)
@@ -16,13 +18,13 @@ void WaveSurface::Bounds() {
   z2_ = static_cast<float>(centerZ_) + half;
 }
 
-void WaveSurface::Lay(const Corner& corner) {
+void WaveSurface::Lay(const Corner& corner, std::vector<int>* triangles) {
   const auto quad = [&](float xa, float za, float xb, float zb, bool isBorder) {
     const int a = corner(xa, za, isBorder);
     const int b = corner(xa, zb, isBorder);
     const int c = corner(xb, zb, isBorder);
     const int d = corner(xb, za, isBorder);
-    triangles_.insert(triangles_.end(), {a, b, c, a, c, d});
+    if (triangles != nullptr) triangles->insert(triangles->end(), {a, b, c, a, c, d});
   };
   const float w = halfWidth_;
   quad(-w, -w, w, z1_, true);
@@ -76,25 +78,59 @@ void WaveSurface::Build() {
   triangles_.clear();
   centerX_ = centerZ_ = 0;
   Bounds();
-  Lay([this](float x, float z, bool isBorder) { return AddPoint(x, z, isBorder); });
+  Lay([this](float x, float z, bool isBorder) { return AddPoint(x, z, isBorder); }, &triangles_);
   isSlotUsed_.assign(vertices_.size(), false);
 }
 
 bool WaveSurface::MoveTo(int centerX, int centerZ) {
   if (centerX == centerX_ && centerZ == centerZ_) return false;
+  const int fromX = centerX_;
+  const int fromZ = centerZ_;
   centerX_ = centerX;
   centerZ_ = centerZ;
   std::fill(isSlotUsed_.begin(), isSlotUsed_.end(), false);
   Bounds();
-  // Mark first, so that no slot the new layout still needs is handed out.
-  Lay([this](float x, float z, bool) {
-    const int slot = Find(static_cast<int>(x), static_cast<int>(z));
-    if (slot >= 0) isSlotUsed_[slot] = true;
-    return slot;
-  });
+  // Mark first, so that no slot the new layout still needs is handed out, and count the keys it
+  // lacks: nothing changes until they are known to fit in the free slots.
+  std::vector<Vec2i> missing;
+  Lay(
+      [this, &missing](float x, float z, bool) {
+        const Vec2i key(static_cast<int>(x), static_cast<int>(z));
+        const int slot = Find(key.x, key.y);
+        if (slot >= 0) {
+          isSlotUsed_[slot] = true;
+        } else if (std::find(missing.begin(), missing.end(), key) == missing.end()) {
+          missing.push_back(key);
+        }
+        return slot;
+      },
+      nullptr);
+  const auto free = std::count(isSlotUsed_.begin(), isSlotUsed_.end(), false);
+  if (static_cast<std::ptrdiff_t>(missing.size()) > free) {
+    centerX_ = fromX;
+    centerZ_ = fromZ;
+    Bounds();
+    throw Error(
+        "the wave patch cannot move to ({}, {}): so far out its {} corners need {} new "
+        "vertices and only {} are free",
+        centerX, centerZ, vertices_.size(), missing.size(), free);
+  }
   triangles_.clear();
-  Lay([this](float x, float z, bool isBorder) { return AddPointReusing(x, z, isBorder); });
+  Lay([this](float x, float z, bool isBorder) { return AddPointReusing(x, z, isBorder); },
+      &triangles_);
   return true;
+}
+
+int WaveSurface::NearestCentre(float v, int current) const {
+  if (std::isnan(v)) return current;
+  // Halves go to the even neighbour: with cells of 20, 30 and 50 both give 40.
+  const float farthest = std::floor(kFarthestCentre / cellSize_);
+  const float cell = std::clamp(std::nearbyint(v / cellSize_), -farthest, farthest);
+  return static_cast<int>(cell) * static_cast<int>(cellSize_);
+}
+
+bool WaveSurface::CentreOn(float x, float z) {
+  return MoveTo(NearestCentre(x, centerX_), NearestCentre(z, centerZ_));
 }
 
 bool WaveSurface::IsInPatch(const Vec3& pos) const {

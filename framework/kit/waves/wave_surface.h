@@ -14,6 +14,10 @@ namespace Corvane {
 /// the mesh's own; heights are y. Vertices are found by their (x, z) cut to whole numbers.
 class WaveSurface {
  public:
+  /// How far from the plane's middle a patch centre may go, along each axis. Farther, the patch's
+  /// corners would leave the range of the whole-number keys.
+  static constexpr float kFarthestCentre = 2e9f;
+
   /// `halfWidth` W of the whole plane (also the texture scale), cell size S, N cells a side.
   WaveSurface(float halfWidth, float cellSize, int cells);
 
@@ -25,8 +29,14 @@ class WaveSurface {
 
   /// The first layout, around (0, 0), with a new vertex for every key.
   void Build();
-  /// Moves the patch's centre and reuses slots; false if the centre stays.
+  /// Moves the patch's centre and reuses slots; false if the centre stays. A layout that needs more
+  /// new vertices than there are free slots (far out, where corners one cell apart no longer land
+  /// on whole cells) is refused with an error, and the surface stays as it was.
   bool MoveTo(int centerX, int centerZ);
+  /// Moves the patch onto the whole cell nearest to (x, z), halves going to the even neighbour. On
+  /// an axis whose coordinate is not a number the centre stays; beyond `kFarthestCentre` it stops
+  /// at the farthest cell within it.
+  bool CentreOn(float x, float z);
 
   int CenterX() const { return centerX_; }
   int CenterZ() const { return centerZ_; }
@@ -48,7 +58,10 @@ class WaveSurface {
  private:
   using Corner = std::function<int(float x, float z, bool isBorder)>;
   void Bounds();
-  void Lay(const Corner& corner);
+  /// Walks the layout's quads in order, appending their triangles to `triangles` if given.
+  void Lay(const Corner& corner, std::vector<int>* triangles);
+  /// The centre of the whole cell nearest to `v` on one axis, or `current` if `v` is not a number.
+  int NearestCentre(float v, int current) const;
   int AddPoint(float x, float z, bool isBorder);
   int AddPointReusing(float x, float z, bool isBorder);
   /// The cell's near corner, its far corner and the third corner of the triangle under the point,
