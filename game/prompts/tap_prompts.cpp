@@ -43,6 +43,7 @@ void TapUIManager::HideTap() { overlay.Hide(*sceneStateManager, StateTapUI.Get()
 
 void OneTapUIManager::DeclareFields(Fields& fields) {
   fields.Inject("sceneStateManager", sceneStateManager);
+  fields.Inject("sceneState", sceneState);
   fields.Data("StateOneTapUI", StateOneTapUI);
   fields.Data("GOB_tapL", GOB_tapL);
   fields.Data("GOB_tapR", GOB_tapR);
@@ -52,14 +53,14 @@ void OneTapUIManager::DeclareFields(Fields& fields) {
   fields.Operation("Tab_R", &OneTapUIManager::Tab_R);
 }
 
+void OneTapUIManager::HandleEnabled() {
+  AbstractService::HandleEnabled();
+  Observe<IOnUpdate>(*this, sceneState->OnUpdate);
+}
+
 void OneTapUIManager::HandleFirstFrame() {
   if (GOB_tapL) GOB_tapL->SetActive(false);
   if (GOB_tapR) GOB_tapR->SetActive(false);
-  if (StateOneTapUI) StateOneTapUI->OnUpdate.Add(updateHandle, *this);
-}
-
-void OneTapUIManager::HandleDestroyed() {
-  if (updateHandle) updateHandle->Dispose();
 }
 
 void OneTapUIManager::ShowTap() { overlay.Show(*sceneStateManager, StateOneTapUI.Get()); }
@@ -80,6 +81,7 @@ void OneTapUIManager::Do(On<IOnUpdate>, float timeDelta) {
 
 void TwoTapUIManager::DeclareFields(Fields& fields) {
   fields.Inject("sceneStateManager", sceneStateManager);
+  fields.Inject("sceneState", sceneState);
   fields.Data("StateOneTapUI", StateOneTapUI);
   fields.Data("GOBs_tap", GOBs_tap);
   fields.Operation("ShowTap", &TwoTapUIManager::ShowTap);
@@ -89,15 +91,15 @@ void TwoTapUIManager::DeclareFields(Fields& fields) {
 
 void TwoTapUIManager::HandleCreated() { blinks.assign(GOBs_tap.size(), TapBlink{}); }
 
+void TwoTapUIManager::HandleEnabled() {
+  AbstractService::HandleEnabled();
+  Observe<IOnUpdate>(*this, sceneState->OnUpdate);
+}
+
 void TwoTapUIManager::HandleFirstFrame() {
   for (const auto& marker : GOBs_tap) {
     if (marker) marker->SetActive(false);
   }
-  if (StateOneTapUI) StateOneTapUI->OnUpdate.Add(updateHandle, *this);
-}
-
-void TwoTapUIManager::HandleDestroyed() {
-  if (updateHandle) updateHandle->Dispose();
 }
 
 void TwoTapUIManager::ShowTap() { overlay.Show(*sceneStateManager, StateOneTapUI.Get()); }

@@ -44,14 +44,15 @@ class TapUIManager : public AbstractService<TapUIManager> {
   PromptOverlay overlay;
 };
 
-/// Two markers, left and right, that blink where the player should tap.
+/// Two markers, left and right, that blink where the player should tap. They count the updates of
+/// the scene state the prompt belongs to, so a tap made while the prompt is hidden still blinks.
 class OneTapUIManager : public AbstractService<OneTapUIManager>, public IOnUpdate {
  public:
   static constexpr float kHideAcrossSec = 0.4f;
 
   void DeclareFields(Fields& fields) override;
+  void HandleEnabled() override;
   void HandleFirstFrame() override;
-  void HandleDestroyed() override;
   void ShowTap();
   void HideTap();
   void Tab_L();
@@ -65,21 +66,22 @@ class OneTapUIManager : public AbstractService<OneTapUIManager>, public IOnUpdat
 
  private:
   Handle<ISceneStateManager> sceneStateManager;
+  Handle<ISceneState> sceneState;
   PromptOverlay overlay;
   TapBlink left;
   TapBlink right;
-  ObserverHandlePtr updateHandle;
 };
 
-/// Any number of markers, each blinking on its own tap; they count only while shown.
+/// Any number of markers, each blinking on its own tap; they count the updates of the scene state
+/// the prompt belongs to, but only while the prompt is shown.
 class TwoTapUIManager : public AbstractService<TwoTapUIManager>, public IOnUpdate {
  public:
   static constexpr float kHideAcrossSec = 0.5f;
 
   void DeclareFields(Fields& fields) override;
+  void HandleEnabled() override;
   void HandleCreated() override;
   void HandleFirstFrame() override;
-  void HandleDestroyed() override;
   void ShowTap();
   void HideTap();
   /// Blinks marker `nTab`; an index past the markers is an error.
@@ -92,9 +94,9 @@ class TwoTapUIManager : public AbstractService<TwoTapUIManager>, public IOnUpdat
 
  private:
   Handle<ISceneStateManager> sceneStateManager;
+  Handle<ISceneState> sceneState;
   PromptOverlay overlay;
   std::vector<TapBlink> blinks;
-  ObserverHandlePtr updateHandle;
 };
 
 /// One marker placed where the player should tap, by world point or screen pixel.

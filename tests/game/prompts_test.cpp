@@ -18,6 +18,7 @@ namespace {
 using namespace Battle;  // NOLINT(google-build-using-namespace)
 
 /// The game's own state at the bottom of the stack, a camera, and every prompt with its overlay.
+/// The tap overlays let the game beneath them run on, as a tutorial over a live field does.
 constexpr const char* kScene = R"([
   {"name": "Camera", "tag": "MainCamera", "position": [0, 20, -20], "rotation": [45, 0, 0],
    "components": {"Camera": {}}},
@@ -41,11 +42,13 @@ constexpr const char* kScene = R"([
    "children": [{"name": "MoveState", "components": {"ObjectContext": {}, "SceneState": {}}}]},
   {"name": "OneTap", "components": {"OneTapUIManager": {"StateOneTapUI": "@OneTapState",
        "GOB_tapL": "@TapL", "GOB_tapR": "@TapR"}},
-   "children": [{"name": "OneTapState", "components": {"ObjectContext": {}, "SceneState": {}},
+   "children": [{"name": "OneTapState", "components": {"ObjectContext": {},
+                                                          "SceneState": {"updateParentState": true}},
                  "children": [{"name": "TapL"}, {"name": "TapR"}]}]},
   {"name": "TwoTap", "components": {"TwoTapUIManager": {"StateOneTapUI": "@TwoTapState",
        "GOBs_tap": ["@Mark0", "@Mark1"]}},
-   "children": [{"name": "TwoTapState", "components": {"ObjectContext": {}, "SceneState": {}},
+   "children": [{"name": "TwoTapState", "components": {"ObjectContext": {},
+                                                          "SceneState": {"updateParentState": true}},
                  "children": [{"name": "Mark0"}, {"name": "Mark1"}]}]},
   {"name": "TapTarget", "components": {"TapTargetUIManager": {"StateTapUI": "@TapTargetState",
                                                                "target": "@Marker"}},
@@ -196,6 +199,28 @@ TEST_F(Prompts, NumberedMarkersBlinkOnlyWhileShownAndRefuseANumberPastThem) {
   EXPECT_TRUE(Named("Mark1").IsActiveSelf());
   EXPECT_FALSE(Named("Mark0").IsActiveSelf());
   EXPECT_NE(ErrorFrom([&] { taps.Tab(2); }), "");
+}
+
+TEST_F(Prompts, TapMarkersCountTheUpdatesOfTheirSceneAndStopWhileThePromptIsDisabled) {
+  auto& one = The<OneTapUIManager>("OneTap");
+  auto& two = The<TwoTapUIManager>("TwoTap");
+  one.Tab_L();
+  Step(2);
+  EXPECT_TRUE(Named("TapL").IsActiveSelf()) << "a tap while the prompt is hidden still blinks";
+
+  two.ShowTap();
+  one.Tab_R();
+  two.Tab(0);
+  one.SetEnabled(false);
+  two.SetEnabled(false);
+  Step(3);
+  EXPECT_FALSE(Named("TapR").IsActiveSelf()) << "a disabled prompt does not count";
+  EXPECT_FALSE(Named("Mark0").IsActiveSelf()) << "a disabled prompt does not count";
+  one.SetEnabled(true);
+  two.SetEnabled(true);
+  Step(2);
+  EXPECT_TRUE(Named("TapR").IsActiveSelf());
+  EXPECT_TRUE(Named("Mark0").IsActiveSelf());
 }
 
 TEST_F(Prompts, ATapTargetFlashesWhereItIsToldAndIgnoresEverythingWhenSwitchedOff) {
