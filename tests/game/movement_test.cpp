@@ -1,5 +1,13 @@
+#include <fmt/format.h>
+
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/time.h"
+#include "framework/services/haptics/config_manager.h"
 #include "game/units/parts.h"
+#include "game/units/table_arm.h"
+#include "game/units/technic.h"
+#include "game/units/technic_turret.h"
 #include "tests/game/battle_test.h"
 
 namespace Tests {
@@ -74,6 +82,119 @@ TEST_F(MovementTest, AWallStopsAVehicleAndItSlidesAlongIt) {
   const Vec3 at = tank.Get_posCenter_Bottom();
   EXPECT_LT(at.z, 12 - 2.5f) << "drove through the wall";
   EXPECT_GT(at.x, 1.0f) << "slides along the wall toward the point";
+}
+
+// A standing vehicle is heavy and grips; a driving one is a tenth as heavy and slides, so that it
+// follows its route without ploughing into what it meets.
+TEST_F(MovementTest, ADriveFromStandingRampsUpAndOneWhileMovingKeepsFullSpeed) {
+  LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}) + "," + Unit("Far", "tank_enemy", {0, 0, 150}));
+  Begin();
+  Agent& tank = Unit("Tank");
+  const Rigidbody& body = *tank.rigidbodyAgent;
+  const auto& config = The<Corvane::ConfigManager>();
+  const float mass = tank.tableArm().Mass;
+  const float speed = tank.tableArm().speedMove;
+  const auto material = [&] { return tank.technic->myColliderS.front()->Material(); };
+  EXPECT_FLOAT_EQ(body.Mass(), mass * 10);
+  EXPECT_EQ(material(), config.physicMaterial_norm);
+
+  tank.agentMove->LetsGo(Vec3(0, 0, 80));
+  EXPECT_FLOAT_EQ(body.Mass(), mass);
+  EXPECT_EQ(material(), config.physicMaterial_ice);
+  Run(0.1f);
+  EXPECT_LT(glm::length(body.Velocity()), 0.5f * speed) << "it ramps up from standing";
+  Run(1);
+  EXPECT_NEAR(glm::length(body.Velocity()), speed, 0.3f);
+  tank.agentMove->LetsGo(Vec3(0, 0, 100));
+  Run(0.1f);
+  EXPECT_NEAR(glm::length(body.Velocity()), speed, 0.3f) << "a new drive keeps its speed";
+
+  tank.agentMove->LatsStop();
+  EXPECT_FLOAT_EQ(body.Mass(), mass * 10);
+  EXPECT_EQ(material(), config.physicMaterial_norm);
+}
+
+// Facing only scales the speed: a vehicle abeam of its point or turned away from it still creeps
+// straight toward it, at a tenth of its speed.
+TEST_F(MovementTest, AVehicleFacingAwayFromItsPointCreepsTowardItAtATenthOfItsSpeed) {
+  LoadLevel(Unit("Abeam", "tank_pl", {-20, 0, 0}, 90) + "," +
+            Unit("Away", "tank_pl", {20, 0, 0}, 180) + "," +
+            Unit("Far", "tank_enemy", {0, 0, 150}));
+  Begin();
+  for (const char* name : {"Abeam", "Away"}) {
+    Agent& tank = Unit(name);
+    tank.agentMove->LetsGo(tank.Get_posCenter_Bottom() + Vec3(0, 0, 40));
+    tank.agentTurn->StopTurn();  // Held facing as placed.
+  }
+  Run(1);
+  for (const char* name : {"Abeam", "Away"}) {
+    Agent& tank = Unit(name);
+    const Vec3 velocity = tank.rigidbodyAgent->Velocity();
+    EXPECT_NEAR(glm::length(velocity), 0.1f * tank.tableArm().speedMove, 0.15f) << name;
+    EXPECT_GT(velocity.z, 0.9f * glm::length(velocity)) << name << " heads for the point";
+  }
+}
+
+// The rate grows with the point's offset to the side up to one unit, then holds at the table's
+// turn speed; a positive rate turns right.
+TEST_F(MovementTest, APhysicsTurnGrowsWithTheSideOffsetUpToAUnitThenRunsAtTheTablesRate) {
+  struct Case {
+    const char* kind;
+    float side;
+    float rate;
+  };
+  const Case cases[] = {{"tank_pl", 0.5f, 1}, {"tank_pl", -20, -2}, {"car_pl", 20, 3}};
+  std::string units;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    units += Unit(fmt::format("U{}", i), cases[i].kind, {static_cast<float>(i) * 20, 0, 0}) + ",";
+  LoadLevel(units + Unit("Far", "tank_enemy", {0, 0, 150}));
+  Begin();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Agent& unit = Unit(fmt::format("U{}", i));
+    unit.agentTurn->SetTurn(unit.Get_posCenter_Bottom() + Vec3(cases[i].side, 0, 2));
+  }
+  Step(1, Time::kPhysicsStep);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Agent& unit = Unit(fmt::format("U{}", i));
+    EXPECT_NEAR(unit.rigidbodyAgent->AngularVelocity().y, cases[i].rate,
+                0.1f * std::abs(cases[i].rate))
+        << cases[i].kind << " at " << cases[i].side;
+  }
+}
+
+// On ice a turn that swung past its point would spin on: it stops dead as the point passes the
+// nose.
+TEST_F(MovementTest, ADrivingVehicleStopsItsTurnOnceItFacesItsPoint) {
+  LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}) + "," + Unit("Far", "tank_enemy", {0, 0, 150}));
+  Begin();
+  Agent& tank = Unit("Tank");
+  tank.agentMove->LetsGo(Vec3(60, 0, 60));
+  Run(2);
+  EXPECT_LT(std::abs(tank.rigidbodyAgent->AngularVelocity().y), 0.05f);
+  const Vec3 toPoint = glm::normalize(Vec3(60, 0, 60) - tank.Get_posCenter_Bottom());
+  EXPECT_GT(glm::dot(tank.GetObject().Forward(), toPoint), 0.99f);
+}
+
+// The lighter vehicles turn by a steady tween of their yaw, as does the artillery when it aims.
+TEST_F(MovementTest, TweenTurnsKeepTheirSteadyRates) {
+  LoadLevel(Unit("Truck", "truck_pl", {-20, 0, 0}) + "," + Unit("Art", "art_pl", {20, 0, 0}) + "," +
+            Unit("Far", "tank_enemy", {0, 0, 150}));
+  Agent& truck = Unit("Truck");
+  Agent& art = Unit("Art");
+  truck.agentTurn->SetTurn(truck.Get_posCenter_Bottom() + Vec3(30, 0, 0));
+  Battle::TechnicTurret& gun = *art.technic->technicTurret;
+  gun.Set_lookToPoint(art.Get_posCenter_Bottom() + Vec3(30, 0, 0));
+  Run(0.5f);
+  EXPECT_NEAR(truck.GetObject().Euler().y, 45, 3) << "90 degrees a second";
+  EXPECT_NEAR(art.GetObject().Euler().y, 0.5f * 45 * art.tableArm().speedTurn, 3)
+      << "45 degrees a second for each of its table's turn speed";
+  EXPECT_TRUE(truck.agentTurn->IS_ProcessTurn());
+  EXPECT_TRUE(gun.IS_ProcessTurn());
+  Run(1.1f);
+  EXPECT_NEAR(truck.GetObject().Euler().y, 90, 1);
+  EXPECT_NEAR(art.GetObject().Euler().y, 90, 1);
+  EXPECT_FALSE(truck.agentTurn->IS_ProcessTurn());
+  EXPECT_FALSE(gun.IS_ProcessTurn());
 }
 
 }  // namespace
