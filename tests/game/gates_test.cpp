@@ -1,7 +1,11 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/data/assets.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "game/gates/zona_one.h"
 #include "game/units/agent_pl.h"
+#include "game/units/parts.h"
 #include "tests/game/level_test.h"
 
 namespace Tests {
@@ -37,9 +41,15 @@ TEST_F(Gates, AnUpGateAddsAFullHealthAndGoesAway) {
   EXPECT_FLOAT_EQ(tank.healthFuture, 180);
   EXPECT_FALSE(gate.IsWork());
   Handle<Object> object(&gate.GetObject());
-  Run(1.2f);
+  // It pops back in over a second, held still meanwhile.
+  Run(0.15f);
+  EXPECT_GT(std::abs(tank.GetObject().LocalScale().x - 1), 0.1f);
+  Run(0.5f);
+  EXPECT_TRUE(tank.rigidbodyAgent->IsKinematic());
+  Run(0.55f);
   EXPECT_FALSE(object) << "it shrinks for a second and is gone";
   EXPECT_NEAR(tank.GetObject().LocalScale().x, 1, 1e-4) << "the vehicle has popped back in";
+  EXPECT_FALSE(tank.rigidbodyAgent->IsKinematic());
 }
 
 TEST_F(Gates, ARepairGateWorksInHundredsAndPassesOverWholeOnes) {
@@ -66,17 +76,43 @@ TEST_F(Gates, ARepairGateWorksInHundredsAndPassesOverWholeOnes) {
   }
 }
 
+// Of target radius 3, a tank's copy stands three radii toward the gate, any other vehicle's two.
 TEST_F(Gates, ACopyGatePlacesTheCopyBesideTheVehicleTowardTheGate) {
+  struct Case {
+    TypeArm type;
+    float apart;
+  };
+  for (const Case& c : {Case{TypeArm::Tank, 9}, Case{TypeArm::Car, 6}}) {
+    Agent& vehicle = c.type == TypeArm::Tank
+                         ? Tank(0)
+                         : *Registry().CloneAgentPL(Tank(0), TypeArm::Car, Vec3(-20, 0, -20));
+    const std::size_t before = Registry().ListAgentPL.size();
+    const Vec3 base = vehicle.Get_posCenter_Bottom();
+    Place("x", base + Vec3(0, 0, 1));
+    ASSERT_EQ(Registry().ListAgentPL.size(), before + 1) << NameOf(c.type);
+    Agent& copy = *Registry().ListAgentPL.back();
+    EXPECT_EQ(copy.typeArm, c.type);
+    EXPECT_NEAR(copy.Get_posCenter_Bottom().z, base.z + c.apart, 0.3f) << NameOf(c.type);
+    EXPECT_NEAR(copy.Get_posCenter_Bottom().x, base.x, 0.3f) << NameOf(c.type);
+    EXPECT_EQ(copy.statusAgenta, StatusAgenta::stand) << "the copy joins play at once";
+  }
+}
+
+// A vehicle driving into a gate is stopped there, and the gate says so with a bubble.
+TEST_F(Gates, AGateStopsTheVehicleThatDrivesInWithASound) {
   Agent& tank = Tank(0);
-  const Vec3 base = tank.Get_posCenter_Bottom();
-  Place("x", base + Vec3(0, 0, 1));
-  ASSERT_EQ(Registry().ListAgentPL.size(), 3u);
-  Agent& copy = *Registry().ListAgentPL.back();
-  EXPECT_EQ(copy.typeArm, TypeArm::Tank);
-  // A tank's copy stands 3 target radii (3 units each) toward the gate.
-  EXPECT_NEAR(copy.Get_posCenter_Bottom().z, base.z + 9, 0.3f);
-  EXPECT_NEAR(copy.Get_posCenter_Bottom().x, base.x, 0.3f);
-  EXPECT_EQ(copy.statusAgenta, StatusAgenta::stand) << "the copy joins play at once";
+  tank.agentMove->LetsGo(tank.Get_posCenter_Bottom() + Vec3(0, 0, 30));
+  Run(0.5f);
+  ASSERT_EQ(tank.statusAgenta, StatusAgenta::move);
+  Place("up", tank.Get_posCenter_Bottom());
+  EXPECT_EQ(tank.statusAgenta, StatusAgenta::stand);
+  int bubbles = 0;
+  for (const Handle<AudioSource>& source : GetWorld().FindAll<AudioSource>())
+    if (source->IsPlaying() && source->clip && source->clip->Name() == "sounds/bubble.wav") {
+      ++bubbles;
+      EXPECT_FLOAT_EQ(source->volume, 0.8f);
+    }
+  EXPECT_EQ(bubbles, 1);
 }
 
 TEST_F(Gates, AChangeGateOnTheLastVehicleReplacesItWithoutLosing) {
