@@ -17,10 +17,11 @@ TEST_F(BotsTest, ChaseRangesDependOnTheBotAndTheQuarrysType) {
   for (const Case& c :
        {Case{"car_enemy", "tank_pl", 34.9f, true}, Case{"car_enemy", "tank_pl", 35.1f, false},
         Case{"car_enemy", "art_pl", 39.9f, true}, Case{"car_enemy", "art_pl", 40.1f, false},
-        Case{"car_enemy", "car_pl", 24.9f, true}, Case{"car_enemy", "truck_pl", 25.1f, false},
+        Case{"car_enemy", "car_pl", 24.9f, true}, Case{"car_enemy", "car_pl", 25.1f, false},
+        Case{"car_enemy", "truck_pl", 24.9f, true}, Case{"car_enemy", "truck_pl", 25.1f, false},
         Case{"tank_enemy", "art_pl", 39.9f, true}, Case{"tank_enemy", "art_pl", 40.1f, false},
-        Case{"tank_enemy", "car_pl", 26, false}, Case{"tank_enemy", "truck_pl", 26, false},
-        Case{"art_enemy", "car_pl", 36, false}}) {
+        Case{"tank_enemy", "tank_pl", 26, false}, Case{"tank_enemy", "car_pl", 26, false},
+        Case{"tank_enemy", "truck_pl", 26, false}, Case{"art_enemy", "car_pl", 36, false}}) {
     LoadLevel(Unit("Quarry", c.quarry, {0, 0, 0}) + "," + Unit("Bot", c.bot, {0, 0, c.apart}, 180));
     Agent& bot = Unit("Bot");
     Run(1);
@@ -73,6 +74,37 @@ TEST_F(BotsTest, ABotTooCloseBacksAwayAndStopsSearchingWhenPlayEnds) {
   const Vec3 at = bot.Get_posCenter_Bottom();
   Run(3);
   EXPECT_LT(glm::length(bot.Get_posCenter_Bottom() - at), 1.5f) << "chases after the loss";
+}
+
+// After each order the bot lets a second pass before it looks again, even when its quarry has
+// moved off at once.
+TEST_F(BotsTest, ABotWaitsASecondAfterEachOrderBeforeItSearchesAgain) {
+  LoadLevel(Unit("Quarry", "truck_pl", {0, 0, 0}) + "," +
+            Unit("Bot", "car_enemy", {0, 0, 12}, 180));
+  Begin();
+  Agent& bot = Unit("Bot");
+  Run(0.3f);
+  // The goal, 2 units off, lay within its arrival radius: it stands at once.
+  ASSERT_EQ(bot.statusAgenta, StatusAgenta::stand);
+  Unit("Quarry").GetObject().SetPosition({0, 0, -10});
+  Run(0.8f);
+  EXPECT_EQ(bot.statusAgenta, StatusAgenta::stand) << "still waiting";
+  Run(0.5f);
+  EXPECT_EQ(bot.statusAgenta, StatusAgenta::move);
+}
+
+TEST_F(BotsTest, AnEnemyCarMeetingAVehicleOfNoKnownTypeStopsWithAnError) {
+  LoadLevel(Unit("Quarry", "truck_pl", {0, 0, 0}) + "," +
+            Unit("Bot", "car_enemy", {0, 0, 20}, 180));
+  Unit("Quarry").typeArm = TypeArm::not_;
+  Begin();
+  Run(0.5f);
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no chase distance"), std::string::npos) << errors[0];
+  Unit("Quarry").typeArm = TypeArm::Truck;
+  Run(1.5f);
+  EXPECT_EQ(Unit("Bot").statusAgenta, StatusAgenta::stand) << "it gives no more orders";
 }
 
 }  // namespace
