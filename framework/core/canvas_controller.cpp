@@ -18,7 +18,7 @@ void CanvasController::HandleCreated() {
   canvasGroup->SetAlpha(0);
   if (editorCamera) {
     if (canvas->GetRenderMode() == RenderMode::ScreenCamera &&
-        canvas->GetCamera() == editorCamera.Get()) {
+        canvas->GetCamera() == &editorCamera->GetObject()) {
       canvas->SetRenderMode(RenderMode::ScreenOverlay);
     }
     editorCamera->Destroy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/scene_state.h"
@@ -43,8 +44,8 @@ class CanvasController : public AbstractBehaviour,
  private:
   Handle<Canvas> canvas;
   Handle<CanvasGroup> canvasGroup;
-  /// Optional; an object with the camera used to preview the canvas.
-  Handle<Object> editorCamera;
+  /// Optional; the camera used to preview the canvas while designing it.
+  Handle<Camera> editorCamera;
   Handle<ISceneState> state;
   Handle<ICanvasAnimator> animator;
 };

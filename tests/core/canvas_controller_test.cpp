@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/scene_state_manager.h"
 #include "tests/support/world_test.h"
 
@@ -19,8 +21,8 @@ class StateCanvas : public WorldTest {
     LoadObjects(R"([
       {"name": "Stack", "components": {"SceneStateManager": {"InitialStates": ["@Plain"]}}},
       {"name": "Plain", "components": {"ObjectContext": {}, "SceneState": {}}, "children": [
-        {"name": "Lens"},
-        {"name": "Sketch"},
+        {"name": "Lens", "components": {"Camera": {}}},
+        {"name": "Sketch", "components": {"Camera": {}, "RectTransform": {}}},
         {"name": "PlainScreen", "components": {
           "Canvas": {"sortingOrder": 5, "renderMode": "ScreenCamera", "camera": "@Lens"},
           "CanvasGroup": {"interactable": false},
@@ -30,7 +32,7 @@ class StateCanvas : public WorldTest {
                                           "PushStateButton": {"State": "@Faded"}}}]}]},
       {"name": "Faded", "components": {"ObjectContext": {}, "SceneState": {},
         "FadeCanvasAnimator": {"AppearDuration": 0.5, "DisappearDuration": 0.5}}, "children": [
-        {"name": "Preview"},
+        {"name": "Preview", "components": {"Camera": {}}, "children": [{"name": "Frame"}]},
         {"name": "FadedScreen", "components": {
           "Canvas": {"renderMode": "ScreenCamera", "camera": "@Preview"},
           "CanvasGroup": {"interactable": false},
@@ -88,14 +90,17 @@ TEST_F(StateCanvas, APushAndPopBetweenWalksNeverMakesTheCanvasInteractable) {
   EXPECT_EQ(The<Canvas>("FadedScreen").SortingOrder(), 0);
 }
 
-TEST_F(StateCanvas, TheDesignCameraIsRemoved) {
+TEST_F(StateCanvas, TheDesignCameraIsRemovedAndItsObjectStays) {
   Step();
   EXPECT_EQ(The<Canvas>("FadedScreen").GetRenderMode(), RenderMode::ScreenOverlay);
-  EXPECT_THROW(Named("Preview"), std::exception);
+  EXPECT_EQ(Named("Preview").Get<Camera>(), nullptr);
+  EXPECT_EQ(Named("Frame").Parent(), &Named("Preview"));
   // A canvas drawn through another camera keeps it, and loses its design camera all the same.
   EXPECT_EQ(The<Canvas>("PlainScreen").GetRenderMode(), RenderMode::ScreenCamera);
   EXPECT_EQ(The<Canvas>("PlainScreen").GetCamera(), &Named("Lens"));
-  EXPECT_THROW(Named("Sketch"), std::exception);
+  EXPECT_NE(Named("Lens").Get<Camera>(), nullptr);
+  EXPECT_EQ(Named("Sketch").Get<Camera>(), nullptr);
+  EXPECT_NE(Named("Sketch").Get<RectTransform>(), nullptr);
 }
 
 }  // namespace
