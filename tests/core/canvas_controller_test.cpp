@@ -16,7 +16,7 @@ using namespace Corvane;  // NOLINT(google-build-using-namespace)
 class StateCanvas : public WorldTest {
  protected:
   /// "Plain" shows at once and has a design camera that it does not draw through; "Faded" fades
-  /// over half a second and was designed through its design camera.
+  /// in over half a second and out over a quarter, and was designed through its design camera.
   void SetUp() override {
     LoadObjects(R"([
       {"name": "Stack", "components": {"SceneStateManager": {"InitialStates": ["@Plain"]}}},
@@ -31,7 +31,7 @@ class StateCanvas : public WorldTest {
           {"name": "Open", "components": {"RectTransform": {}, "Button": {},
                                           "PushStateButton": {"State": "@Faded"}}}]}]},
       {"name": "Faded", "components": {"ObjectContext": {}, "SceneState": {},
-        "FadeCanvasAnimator": {"AppearDuration": 0.5, "DisappearDuration": 0.5}}, "children": [
+        "FadeCanvasAnimator": {"AppearDuration": 0.5, "DisappearDuration": 0.25}}, "children": [
         {"name": "Preview", "components": {"Camera": {}}, "children": [{"name": "Frame"}]},
         {"name": "FadedScreen", "components": {
           "Canvas": {"renderMode": "ScreenCamera", "camera": "@Preview"},
@@ -61,6 +61,10 @@ TEST_F(StateCanvas, ACanvasStartsHiddenAndFollowsItsState) {
   EXPECT_EQ(The<Canvas>("FadedScreen").SortingOrder(), 1);
   EXPECT_TRUE(Group("FadedScreen").IsInteractable());
   EXPECT_TRUE(Group("PlainScreen").IsInteractable());  // Being covered takes nothing away.
+
+  Stack().Pop(The<SceneState>("Plain"));
+  EXPECT_EQ(Group("PlainScreen").Alpha(), 0);
+  EXPECT_FALSE(Group("PlainScreen").BlocksRaycasts());
 }
 
 TEST_F(StateCanvas, AnAnimatorFadesAndTouchesFollowAtOnce) {
@@ -76,7 +80,10 @@ TEST_F(StateCanvas, AnAnimatorFadesAndTouchesFollowAtOnce) {
   The<Button>("Close").Click();
   EXPECT_FALSE(Group("FadedScreen").BlocksRaycasts());
   EXPECT_EQ(Group("FadedScreen").Alpha(), 1);
-  Run(0.6f);
+  Run(0.15f);
+  EXPECT_GT(Group("FadedScreen").Alpha(), 0);
+  EXPECT_LT(Group("FadedScreen").Alpha(), 0.6f);
+  Run(0.15f);
   EXPECT_EQ(Group("FadedScreen").Alpha(), 0);
 }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "framework/core/collections.h"
 #include "framework/core/debug_only.h"
@@ -62,6 +65,42 @@ TEST(Rand, DiscPointsLieWithinTheSquareRootOfTheDistance) {
   }
   EXPECT_LE(farthest, 2.0001f);
   EXPECT_GT(farthest, 1.9f);
+  // Spread evenly over the area: a quarter of the points lie within half the radius.
+  int near = 0;
+  for (int i = 0; i < kDraws; ++i) near += glm::length(Rand::Vector2Rounnd(4)) < 1 ? 1 : 0;
+  EXPECT_NEAR(near, kDraws / 4, kDraws / 25);
+}
+
+enum class Kind { First, Second, Third };
+
+constexpr auto EnumNames(Kind) {
+  return std::to_array<EnumName<Kind>>(
+      {{"first", Kind::First}, {"second", Kind::Second}, {"third", Kind::Third}});
+}
+
+TEST(Rand, OtherDrawsKeepToTheirRanges) {
+  std::set<int> letters;
+  std::set<Kind> kinds, allowed;
+  for (int i = 0; i < kDraws; ++i) {
+    const float f = Rand::Float(2);
+    const float g = Rand::Float(-3, -1);
+    ASSERT_TRUE(f >= 0 && f <= 2 && g >= -3 && g <= -1) << f << " " << g;
+    letters.insert(Rand::Char());
+    kinds.insert(Rand::Enum_Without_0<Kind>());
+    allowed.insert(Rand::Enum_Without<Kind>({Kind::Second}));
+    const Color color = Rand::Color();
+    ASSERT_EQ(color.a, 1);
+    ASSERT_TRUE(color.r >= 0 && color.r <= 1 && color.b >= 0 && color.b <= 1);
+    const Color hue = Rand::ColorHSV();  // Full saturation and value.
+    ASSERT_FLOAT_EQ(std::max({hue.r, hue.g, hue.b}), 1);
+    ASSERT_FLOAT_EQ(std::min({hue.r, hue.g, hue.b}), 0);
+  }
+  EXPECT_EQ(letters.size(), 32u);
+  EXPECT_EQ(*letters.begin(), 1040);
+  EXPECT_EQ(*letters.rbegin(), 1071);
+  EXPECT_EQ(kinds, (std::set<Kind>{Kind::Second, Kind::Third}));
+  EXPECT_EQ(allowed, (std::set<Kind>{Kind::First, Kind::Third}));
+  EXPECT_THROW(Rand::Enum_Without<Kind>({Kind::First, Kind::Second, Kind::Third}), std::exception);
 }
 
 TEST(Rand, QuaternionsAreRotations) {
@@ -101,10 +140,17 @@ TEST(Matt, GetY2IsTheLineClampedAtItsEnds) {
 TEST(Matt, ToleranceIsStrict) {
   EXPECT_FALSE(Matt::Identical_float(1, 1, 0));
   EXPECT_TRUE(Matt::Identical_float(1, 1.4f, 0.5f));
+  EXPECT_TRUE(Matt::Identical_float(1, 0.6f, 0.5f));
+  EXPECT_FALSE(Matt::Identical_float(0.5f, 1, 0.5f));  // Exactly p below.
+  EXPECT_FALSE(Matt::Identical_float(1.5f, 1, 0.5f));  // Exactly p above.
   EXPECT_TRUE(Matt::Identical_vektor(Vec2(1, 2), Vec2(1, 2), 0.5f));
   EXPECT_FALSE(Matt::Identical_vektor(Vec2(1, 2.5f), Vec2(1, 2), 0.5f));
+  EXPECT_FALSE(Matt::Identical_vektor(Vec2(0.5f, 2), Vec2(1, 2), 0.5f));
+  EXPECT_TRUE(Matt::Identical_vektor(Vec3(1, 2, 3.4f), Vec3(1, 2, 3), 0.5f));
   EXPECT_FALSE(Matt::Identical_vektor(Vec3(1, 2, 3.5f), Vec3(1, 2, 3), 0.5f));
+  EXPECT_FALSE(Matt::Identical_vektor(Vec3(1, 1.5f, 3), Vec3(1, 2, 3), 0.5f));
   EXPECT_TRUE(Matt::Identical_color(Color{0.1f, 0.2f, 0.3f, 0}, Color{0.1f, 0.2f, 0.3f, 1}, 0.01f));
+  EXPECT_FALSE(Matt::Identical_color(Color{0.1f, 0.2f, 0.3f}, Color{0.1f, 0.2f, 0.35f}, 0.01f));
 }
 
 TEST(Matt, AnglesAreMeasuredFromTheirOwnAxis) {
@@ -116,6 +162,14 @@ TEST(Matt, AnglesAreMeasuredFromTheirOwnAxis) {
   const Vec2 circle = Matt::Get_posOnCirkl(2, 90);
   EXPECT_NEAR(circle.x, 0, 1e-6);
   EXPECT_FLOAT_EQ(circle.y, 2);
+  // A direction turned clockwise, as a unit vector.
+  for (const auto& [from, angle, to] :
+       {std::tuple{Vec2(0, 1), 0.0f, Vec2(0, 1)}, std::tuple{Vec2(0, 3), 90.0f, Vec2(1, 0)},
+        std::tuple{Vec2(1, 0), 90.0f, Vec2(0, -1)}}) {
+    const Vec2 turned = Matt::Get_newVector(from, angle);
+    EXPECT_NEAR(turned.x, to.x, 1e-5) << angle;
+    EXPECT_NEAR(turned.y, to.y, 1e-5) << angle;
+  }
 }
 
 TEST(Matt, SegmentsCrossOnlyStrictlyBetweenTheirEnds) {
@@ -139,6 +193,9 @@ TEST(ProcessAnim, TheTriangleTurnsAtItsBoundsAndTheSawtoothJumpsBack) {
   EXPECT_FALSE(goUp);
   ProcessAnim::ProcessAnimation(0, 1, 1, goUp, now, 0.5f);
   EXPECT_FLOAT_EQ(now, 0.5f);
+  ProcessAnim::ProcessAnimation(0, 1, 1, goUp, now, 0.6f);
+  EXPECT_EQ(now, 0);
+  EXPECT_TRUE(goUp);
 
   float saw = 2;
   ProcessAnim::ProcessAnimation2(2, 0, 1, saw, 0.75f);
@@ -147,6 +204,11 @@ TEST(ProcessAnim, TheTriangleTurnsAtItsBoundsAndTheSawtoothJumpsBack) {
   EXPECT_EQ(saw, 2);
   ProcessAnim::ProcessAnimation2(3, 3, 1, saw, 0.5f);
   EXPECT_EQ(saw, 2);
+  float rising = 0;
+  ProcessAnim::ProcessAnimation2(0, 2, 1, rising, 0.75f);
+  EXPECT_FLOAT_EQ(rising, 1.5f);
+  ProcessAnim::ProcessAnimation2(0, 2, 1, rising, 0.5f);
+  EXPECT_EQ(rising, 0);
 }
 
 TEST(Collections, RemovingBySwappingKeepsNoOrder) {
@@ -166,6 +228,15 @@ TEST(Collections, RemovingBySwappingKeepsNoOrder) {
   std::vector<int> deck{1, 2, 3, 4, 5, 6};
   ListExtensions::Randomizer(deck);
   EXPECT_THAT(deck, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6));
+  // Every order of three comes about equally often, the unchanged one too.
+  std::map<std::vector<int>, int> orders;
+  for (int i = 0; i < 6000; ++i) {
+    std::vector<int> three{1, 2, 3};
+    ListExtensions::Randomizer(three);
+    ++orders[three];
+  }
+  EXPECT_EQ(orders.size(), 6u);
+  for (const auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 200) << order[0] << order[1];
 }
 
 TEST(DebugOnly, NumbersAreWrittenShort) {

@@ -164,17 +164,29 @@ class HandleManagers : public ObserverLists {
   ObserverHandleManager manager;
 };
 
-TEST_F(HandleManagers, ClearEndsEverySubscriptionOnce) {
+TEST_F(HandleManagers, ClearEndsEverySubscriptionOnceOldestFirst) {
   ObserverList<IOnPing> other;
-  const ObserverHandlePtr early = manager.Observe(list, a);
+  ObserverHandlePtr hc, hd;
+  manager.Observe(list, a);
   manager.Observe(list, b);
-  manager.Observe(other, c);
+  list.Add(hc, c);  // Not the manager's.
+  list.Add(hd, d);
+  manager.Observe(other, a);
+  const ObserverHandlePtr early = manager.Observe(other, b);
   early->Dispose();  // Ended one by one before the clear.
   manager.Unobserve(nullptr);
   manager.Clear();
-  EXPECT_EQ(list.ObserverCount(), 0);
   EXPECT_EQ(other.ObserverCount(), 0);
+  // a's place went to d first, then b's to c.
+  EXPECT_EQ(Dispatch(), (Log{"d0", "c0"}));
   manager.Clear();  // Empty now: nothing more happens.
+  EXPECT_EQ(list.ObserverCount(), 2);
+}
+
+TEST_F(HandleManagers, AnObserverAddedTwiceHearsTwice) {
+  manager.Observe(list, a);
+  manager.Observe(list, a);
+  EXPECT_EQ(Dispatch(), (Log{"a0", "a0"}));
 }
 
 TEST_F(HandleManagers, AHandleVariableIsSharedWithTheCaller) {
@@ -190,6 +202,13 @@ TEST_F(HandleManagers, AHandleVariableIsSharedWithTheCaller) {
   manager.Clear();
   EXPECT_EQ(handle->List, nullptr);
   EXPECT_TRUE(Dispatch().empty());
+
+  // A handle given up by the manager is the caller's alone: a later clear leaves it alone.
+  manager.Observe(handle, list, d);
+  manager.Unobserve(handle);
+  list.Add(handle, d);
+  manager.Clear();
+  EXPECT_EQ(Dispatch(), (Log{"d0"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/core/state_recorder.h"
 #include "tests/support/world_test.h"
 
@@ -86,6 +88,11 @@ TEST_F(SceneStateStack, ServicesAreBoundAndInjectedThroughNestedContexts) {
   EXPECT_EQ(The<TestCounter>("Squad").updates, 3);
   EXPECT_TRUE(The<SceneState>("Game").IsTopmost());
   EXPECT_FALSE(The<SceneState>("Menu").IsVisible());
+
+  // A state that the scene leaves as it is pauses those below it.
+  The<SceneStateManager>("Stack").Push(The<SceneState>("Menu"));
+  Step(2);
+  EXPECT_EQ(The<TestCounter>("Squad").updates, 3);
 }
 
 TEST_F(SceneStateStack, TheFirstFrameSettlesTheInitialStates) {
@@ -149,17 +156,32 @@ TEST_F(SceneStateStack, GoTopSwapsAStateWithTheTop) {
   EXPECT_THAT(Heard(), ElementsAre("B1:top", "D1:resign", "D1:order1", "B1:order3"));
   EXPECT_EQ(State("A").SortingOrder(), 0);
   EXPECT_EQ(State("C").SortingOrder(), 2);
+
+  // A push at a height: nothing beyond the top, and the bottom raises every order above it.
+  EXPECT_THROW(Stack().Push(State("E"), 5), std::out_of_range);
+  EXPECT_THROW(Stack().Push(State("E"), -1), std::out_of_range);
+  EXPECT_FALSE(State("E").IsVisible());
+  Only({"activate", "top", "resign", "order0", "order1", "order2", "order3", "order4"});
+  Stack().Push(State("E"), 0);
+  ShortFrame();
+  EXPECT_THAT(Heard(),
+              ElementsAre("E1:activate", "A1:order1", "D1:order2", "C1:order3", "B1:order4"));
 }
 
-TEST_F(SceneStateStack, AStateThatDoesNotPassPausesThoseBelow) {
-  Load({"A", "B", "C"}, {"A", "B", "C"}, {"A", "C"});
+TEST_F(SceneStateStack, AStateThatDoesNotPassPausesEveryStateBelow) {
+  // C pauses B, and A too, although B would let A run.
+  Load({"A", "B", "C", "D"}, {"A", "B", "C", "D"}, {"A", "B", "D"});
   ShortFrame();
   Only({"update(0.01)", "paused(0.01)", "late(0.01)", "fixed"});
   Heard();
 
   ShortFrame();  // With a physics step.
-  EXPECT_THAT(Heard(), ElementsAre("C1:fixed", "B1:fixed", "C1:update(0.01)", "B1:update(0.01)",
-                                   "A1:paused(0.01)", "C1:late(0.01)", "B1:late(0.01)"));
+  EXPECT_THAT(Heard(),
+              ElementsAre("D1:fixed", "C1:fixed", "D1:update(0.01)", "C1:update(0.01)",
+                          "B1:paused(0.01)", "A1:paused(0.01)", "D1:late(0.01)", "C1:late(0.01)"));
+  Only({"rare(0.1)"});
+  Step(1, 0.1f);
+  EXPECT_THAT(Heard(), ElementsAre("D1:rare(0.1)", "C1:rare(0.1)"));
 }
 
 TEST_F(SceneStateStack, TheRareUpdateComesAtMostOnceAFrameAndCarriesTheExcessOver) {
@@ -191,26 +213,32 @@ TEST_F(SceneStateStack, ChangesDuringAWalkWaitForTheNextWalk) {
   Only({"update(0.01)", "activate", "top"});
   Heard();
 
-  // A's update pushes B: B is active at once, but the walk in progress does not visit it.
-  struct PushOnUpdate : IOnUpdate {
+  /// Runs its action on the first update it hears.
+  struct OnceOnUpdate : IOnUpdate {
     void Do(On<IOnUpdate>, float) override {
-      if (std::exchange(armed, false)) stack->Push(*state);
+      if (action) std::exchange(action, nullptr)();
     }
-    ISceneStateManager* stack;
-    ISceneState* state;
-    bool armed = true;
-  } pusher;
-  pusher.stack = &Stack();
-  pusher.state = &State("B");
-  ObserverHandlePtr handle;
-  State("A").OnUpdate.Add(handle, pusher);
+    std::function<void()> action;
+  } first, second;
+  ObserverHandlePtr firstHandle, secondHandle;
+  State("A").OnUpdate.Add(firstHandle, first);
 
+  // A's update pushes B: B is active at once, but the walk in progress does not visit it.
+  first.action = [&] { Stack().Push(State("B")); };
   // The walk of the late step, in the same frame, is the next one: it settles B on top.
   ShortFrame();
   EXPECT_THAT(Heard(), ElementsAre("A1:update(0.01)", "B1:activate", "B1:top"));
+
+  // B's update pops A, below it: the walk in progress still visits A.
+  Only({"update(0.01)", "paused(0.01)", "deactivate"});
+  State("B").OnUpdate.Add(secondHandle, second);
+  second.action = [&] { Stack().Pop(State("A")); };
+  ShortFrame();
+  EXPECT_THAT(Heard(), ElementsAre("B1:update(0.01)", "A1:deactivate", "A1:paused(0.01)"));
   ShortFrame();
   EXPECT_THAT(Heard(), ElementsAre("B1:update(0.01)"));
-  handle->Dispose();
+  firstHandle->Dispose();
+  secondHandle->Dispose();
 }
 
 TEST_F(SceneStateStack, AStatePushedTwiceIsVisitedTwice) {
@@ -227,6 +255,10 @@ TEST_F(SceneStateStack, AStatePushedTwiceIsVisitedTwice) {
   ShortFrame();
   EXPECT_THAT(Heard(), ElementsAre("A1:top", "B1:order0", "A1:order1", "A1:update(0.01)",
                                    "B1:update(0.01)"));
+
+  Only({"activate"});
+  Stack().GoTop(State("A"));  // Raising a state makes it active again.
+  EXPECT_THAT(Heard(), ElementsAre("A1:activate"));
 }
 
 class ComponentBases : public SceneStateStack {};

@@ -24,7 +24,7 @@ class TimeScale : public WorldTest {
 
 TEST_F(TimeScale, TheEngineScaleIsTheProductOfTheActiveRequests) {
   EXPECT_EQ(EngineScale(), 1);
-  TimeScaleHandle a, b, c;
+  TimeScaleHandle a, b, c, d;
 
   struct Case {
     std::function<void()> change;
@@ -34,8 +34,10 @@ TEST_F(TimeScale, TheEngineScaleIsTheProductOfTheActiveRequests) {
       {[&] { Service().BeginTimeScale(a, 0.5f); }, 0.5f},
       {[&] { Service().BeginTimeScale(b, 0.5f); }, 0.25f},
       {[&] { Service().BeginTimeScale(c, 4); }, 1},
-      {[&] { Service().EndTimeScale(a); }, 2},  // Out of the order they began.
-      {[&] { Service().EndTimeScale(a); }, 2},  // Not active: no error, same product.
+      {[&] { Service().EndTimeScale(a); }, 2},       // Out of the order they began.
+      {[&] { Service().EndTimeScale(a); }, 2},       // Not active: no error, same product.
+      {[&] { Service().BeginTimeScale(d, 0); }, 0},  // Stops time while it lasts.
+      {[&] { Service().EndTimeScale(d); }, 2},
       {[&] { Service().EndTimeScale(c); }, 0.5f},
       {[&] { Service().EndTimeScale(b); }, 1},
   };
