@@ -23,6 +23,9 @@ class StateCanvas : public WorldTest {
       {"name": "Plain", "components": {"ObjectContext": {}, "SceneState": {}}, "children": [
         {"name": "Lens", "components": {"Camera": {}}},
         {"name": "Sketch", "components": {"Camera": {}, "RectTransform": {}}},
+        {"name": "Board", "components": {"Camera": {},
+          "Canvas": {"renderMode": "World", "camera": "@."}, "CanvasGroup": {},
+          "CanvasController": {"Canvas": "@.", "CanvasGroup": "@.", "EditorCamera": "@."}}},
         {"name": "PlainScreen", "components": {
           "Canvas": {"sortingOrder": 5, "renderMode": "ScreenCamera", "camera": "@Lens"},
           "CanvasGroup": {"interactable": false},
@@ -108,6 +111,9 @@ TEST_F(StateCanvas, TheDesignCameraIsRemovedAndItsObjectStays) {
   EXPECT_NE(Named("Lens").Get<Camera>(), nullptr);
   EXPECT_EQ(Named("Sketch").Get<Camera>(), nullptr);
   EXPECT_NE(Named("Sketch").Get<RectTransform>(), nullptr);
+  // A canvas in the world stays there, whatever camera it names.
+  EXPECT_EQ(The<Canvas>("Board").GetRenderMode(), RenderMode::World);
+  EXPECT_EQ(Named("Board").Get<Camera>(), nullptr);
 }
 
 }  // namespace

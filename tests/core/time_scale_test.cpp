@@ -37,6 +37,7 @@ TEST_F(TimeScale, TheEngineScaleIsTheProductOfTheActiveRequests) {
       {[&] { Service().EndTimeScale(a); }, 2},       // Out of the order they began.
       {[&] { Service().EndTimeScale(a); }, 2},       // Not active: no error, same product.
       {[&] { Service().BeginTimeScale(d, 0); }, 0},  // Stops time while it lasts.
+      {[&] { Service().EndTimeScale(a); }, 0},
       {[&] { Service().EndTimeScale(d); }, 2},
       {[&] { Service().EndTimeScale(c); }, 0.5f},
       {[&] { Service().EndTimeScale(b); }, 1},
@@ -47,6 +48,12 @@ TEST_F(TimeScale, TheEngineScaleIsTheProductOfTheActiveRequests) {
   }
   EXPECT_FALSE(a.IsValid());
   EXPECT_EQ(a.Scale(), 0);
+}
+
+TEST_F(TimeScale, ANewServiceStartsTimeAtItsNormalSpeed) {
+  GetWorld().GetTime().SetScale(0.3f);
+  LoadObjects(R"([{"name": "Time", "components": {"TimeScaleManager": {}}}])");
+  EXPECT_EQ(EngineScale(), 1);
 }
 
 TEST_F(TimeScale, BeginningAnActiveRequestReplacesItsScale) {
