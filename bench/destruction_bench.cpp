@@ -1,6 +1,7 @@
 // Breaking a wall of about 20,000 triangles: the slab and the default cluster, each by the boxes
-// sorted once and by the plain scan of the whole mesh for every box, which they must equal. And
-// cutting a wall in two, capped, at 20,000 and at ten times as many triangles.
+// sorted once and by the plain scan of the whole mesh for every box, which they must equal; and
+// both, sorted, on a cube 400 units across, 267 default boxes a side. And cutting a wall in two,
+// capped, at 20,000 and at ten times as many triangles.
 
 #include <benchmark/benchmark.h>
 
@@ -20,20 +21,27 @@ const SourceMesh& Wall() {
   return wall;
 }
 
-void Break(benchmark::State& state, bool slab, BreakWalk::Search search) {
+/// A cube of 400 units, 60 cells a side on each face: 43,200 triangles.
+const SourceMesh& Cube() {
+  static const SourceMesh cube = Tests::WallMesh(Vec3(400), 60);
+  return cube;
+}
+
+void Break(benchmark::State& state, bool slab, BreakWalk::Search search,
+           const SourceMesh& mesh = Wall(), Vec3 blast = {0.3f, 0.2f, 0.25f}) {
   BreakPlan plan;
   plan.slab = slab;
   plan.length = 1.5f;
-  plan.posLocBoom = {0.3f, 0.2f, 0.25f};
+  plan.posLocBoom = blast;
   plan.wantsStand = true;
   std::size_t pieces = 0;
   for (auto _ : state) {
     Engine::PlayRandom::Shared().Seed(1);
-    const BreakResult result = RunBreak(Wall(), plan, search);
+    const BreakResult result = RunBreak(mesh, plan, search);
     pieces = result.pieces.size();
     benchmark::DoNotOptimize(result);
   }
-  state.counters["triangles"] = static_cast<double>(Wall().triangles.size()) / 3;
+  state.counters["triangles"] = static_cast<double>(mesh.triangles.size()) / 3;
   state.counters["pieces"] = static_cast<double>(pieces);
 }
 
@@ -41,11 +49,20 @@ void SlabSorted(benchmark::State& state) { Break(state, true, BreakWalk::Search:
 void SlabScan(benchmark::State& state) { Break(state, true, BreakWalk::Search::scan); }
 void ClusterSorted(benchmark::State& state) { Break(state, false, BreakWalk::Search::sorted); }
 void ClusterScan(benchmark::State& state) { Break(state, false, BreakWalk::Search::scan); }
+// The blast on a face of the cube, between its grid lines.
+void CubeSlab(benchmark::State& state) {
+  Break(state, true, BreakWalk::Search::sorted, Cube(), {200, 3, 2});
+}
+void CubeCluster(benchmark::State& state) {
+  Break(state, false, BreakWalk::Search::sorted, Cube(), {200, 3, 2});
+}
 
 BENCHMARK(SlabSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlabScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClusterSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClusterScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(CubeSlab)->Unit(benchmark::kMillisecond);
+BENCHMARK(CubeCluster)->Unit(benchmark::kMillisecond);
 
 /// Both capped halves of a wall of `state.range(0)` cells along x, written into meshes.
 void CutInTwo(benchmark::State& state) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <tuple>
 
+#include "engine/base/error.h"
 #include "engine/base/random.h"
 #include "tests/destruction/wall_mesh.h"
 
@@ -81,6 +83,8 @@ TEST(BreakWalk, GridSplitsEveryAxisIntoTheCountOfX) {
   EXPECT_EQ(first.max, Vec3(-1, -0.25f, -0.25f));
   EXPECT_EQ(walk.Boxes()[1].key, BoxKey(0, 0, 1)) << "z is innermost";
   EXPECT_EQ(walk.Boxes().back().max, Vec3(2, 0.5f, 0.5f));
+  // More cells than a whole number holds is refused like any grid too fine.
+  EXPECT_THROW(BreakWalk(Tests::WallMesh({1e12f, 1, 1}, 2), plan), Engine::Error);
 }
 
 TEST(BreakWalk, GridHoldsEveryVertexWhateverTheRoundingAndFlatMeshesToo) {
@@ -144,6 +148,58 @@ TEST(BreakWalk, SortedBoxesGiveWhatReadingTheWholeMeshGives) {
     }
     EXPECT_EQ(fast.stand, plain.stand) << c.length;
     EXPECT_EQ(plain.stand.has_value(), c.type == TypeBreakOb::part);
+  }
+}
+
+TEST(BreakWalk, APointBreakWorksAtAnySizeAndBoxLength) {
+  struct Case {
+    const char* what;
+    Vec3 size;
+    int cells;
+    bool slab;
+    float length;
+    Vec3 blast;
+  };
+  // Each blast lies on a vertex of the wall's grid, so some box always holds one.
+  for (const Case& c : {
+           Case{"a cube of 400 with the default box", Vec3(400), 30, false, 1.5f, {200, 0, 0}},
+           Case{"the slab through it", Vec3(400), 4, true, 1.5f, {200, 0, 0}},
+           Case{"a cube 300 boxes across", Vec3(3), 6, false, 0.01f, {1.5f, 0.5f, 0}},
+           Case{"a wall a million across", Vec3(1e6f, 1e6f, 1), 8, false, 1.5f, {0, 0, 0.5f}},
+       }) {
+    SCOPED_TRACE(c.what);
+    const SourceMesh wall = Tests::WallMesh(c.size, c.cells);
+    BreakPlan plan;
+    plan.slab = c.slab;
+    plan.length = c.length;
+    plan.posLocBoom = c.blast;
+    plan.wantsStand = true;
+    Engine::PlayRandom::Shared().Seed(5);
+    const BreakResult fast = RunBreak(wall, plan, BreakWalk::Search::sorted);
+    Engine::PlayRandom::Shared().Seed(5);
+    const BreakResult plain = RunBreak(wall, plan, BreakWalk::Search::scan);
+    ASSERT_FALSE(plain.pieces.empty());
+    ASSERT_EQ(fast.pieces.size(), plain.pieces.size());
+    for (std::size_t i = 0; i < plain.pieces.size(); ++i)
+      EXPECT_EQ(fast.pieces[i], plain.pieces[i]);
+    EXPECT_EQ(fast.stand, plain.stand);
+  }
+}
+
+TEST(BreakWalk, ABlastThatIsNoPlaceSelectsNothing) {
+  // A blast not a number, or infinitely far on one axis (an object scaled to 0 there).
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Vec3& blast : {Vec3(nan), Vec3(0, nan, 0), Vec3(0, 0, -inf), Vec3(inf, 0, nan)}) {
+    for (const bool slab : {false, true}) {
+      BreakPlan plan;
+      plan.slab = slab;
+      plan.posLocBoom = blast;
+      plan.wantsStand = true;
+      const BreakResult result = RunBreak(Tests::WallMesh({4, 2, 1}, 8), plan);
+      EXPECT_TRUE(result.pieces.empty()) << blast.x << " " << blast.y << " " << blast.z;
+      EXPECT_FALSE(result.stand.has_value());
+    }
   }
 }
 

@@ -99,7 +99,15 @@ BreakWalk::BreakWalk(SourceMesh mesh, const BreakPlan& plan, Search search)
       boxes_.push_back({key, centre - Vec3(half), centre + Vec3(half)});
     }
     if (search == Search::sorted) {
-      sorted_ = std::make_unique<VertexBoxes>(mesh_, plan.posLocBoom, Vec3(l), 0.5f);
+      // Only the boxes within the walk's reach are read.
+      BoxKey first(0);
+      BoxKey last(-1);
+      if (!boxes_.empty()) first = last = boxes_.front().key;
+      for (const BreakBox& box : boxes_) {
+        first = glm::min(first, box.key);
+        last = glm::max(last, box.key);
+      }
+      sorted_ = std::make_unique<VertexBoxes>(mesh_, plan.posLocBoom, Vec3(l), 0.5f, first, last);
       allTriangles_.resize(mesh_.triangles.size() / 3);
       for (std::size_t t = 0; t < allTriangles_.size(); ++t) allTriangles_[t] = static_cast<int>(t);
     }
@@ -107,12 +115,14 @@ BreakWalk::BreakWalk(SourceMesh mesh, const BreakPlan& plan, Search search)
   } else if (plan.type == TypeBreakOb::all) {
     const Engine::Bounds bounds = VertexBounds(mesh_.vertices);
     const Vec3 size = bounds.Size();
-    // The count comes from the x size for every axis. A mesh that is flat in x is still one cell.
-    int count = static_cast<int>(std::ceil(size.x / l));
-    if (!mesh_.vertices.empty() && count < 1) count = 1;
-    if (count > 0 && static_cast<std::int64_t>(count) * count * count > kMostCells) {
-      throw Engine::Error("a grid break of {} cells a side is too fine", count);
+    // The count comes from the x size for every axis. A mesh that is flat in x is still one cell,
+    // and one whose size is not a number has none.
+    const float cells = std::ceil(size.x / l);
+    if (cells * cells * cells > static_cast<float>(kMostCells)) {
+      throw Engine::Error("a grid break of {} cells a side is too fine", cells);
     }
+    int count = cells > 0 ? static_cast<int>(cells) : 0;
+    if (!mesh_.vertices.empty() && !std::isnan(cells) && count < 1) count = 1;
     const Vec3 step = count > 0 ? size / static_cast<float>(count) : Vec3(0);
     const auto corner = [&](int place, int axis) {
       // The far faces are the bounds themselves, so rounding loses no vertex there.
@@ -128,7 +138,8 @@ BreakWalk::BreakWalk(SourceMesh mesh, const BreakPlan& plan, Search search)
       }
     }
     if (search == Search::sorted && count > 0) {
-      sorted_ = std::make_unique<VertexBoxes>(mesh_, bounds.min, step, 0.0f);
+      sorted_ = std::make_unique<VertexBoxes>(mesh_, bounds.min, step, 0.0f, BoxKey(0),
+                                              BoxKey(count - 1));
     }
   }
 }

@@ -12,12 +12,11 @@ namespace {
 /// Boxes are filed this far past their faces, in box lengths, to absorb the rounding of bounds
 /// that callers compute their own way.
 constexpr float kMargin = 1e-2f;
-/// Places beyond this are clamped: no break visits them.
-constexpr float kFarthest = 1 << 19;
-/// The most boxes the lattice may span, beyond a few per vertex.
-constexpr std::int64_t kMostBoxes = 1 << 24;
+/// No window reaches past this place, so that every place it holds is a float exactly.
+constexpr int kFarthest = 1 << 20;
 
-/// The whole number at or below `place`, which lies within ±`kFarthest`, without a library call.
+/// The whole number at or below `place`, which lies within ±`kFarthest` + 2, without a library
+/// call.
 int Floor(float place) {
   const int whole = static_cast<int>(place);
   return static_cast<float>(whole) > place ? whole - 1 : whole;
@@ -25,15 +24,18 @@ int Floor(float place) {
 
 }  // namespace
 
-VertexBoxes::VertexBoxes(const SourceMesh& mesh, const Vec3& origin, const Vec3& step, float shift)
+VertexBoxes::VertexBoxes(const SourceMesh& mesh, const Vec3& origin, const Vec3& step, float shift,
+                         const BoxKey& first, const BoxKey& last)
     : mesh_(mesh) {
   Vec3 scale{0, 0, 0};
   for (int axis = 0; axis < 3; ++axis) {
     flat_[axis] = !(step[axis] > 0);
     scale[axis] = flat_[axis] ? 0 : 1 / step[axis];
   }
+  const BoxKey windowLow = glm::clamp(first, BoxKey(-kFarthest), BoxKey(kFarthest));
+  const BoxKey windowHigh = glm::clamp(last, BoxKey(-kFarthest), BoxKey(kFarthest));
   const int vertexCount = static_cast<int>(mesh.vertices.size());
-  // A vertex's range of boxes; false for one that no box can hold.
+  // A vertex's range of boxes within the window; false for one that no box there can hold.
   const auto range = [&](int v, BoxKey& low, BoxKey& high) {
     const Vec3& p = mesh.vertices[v];
     if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) return false;
@@ -42,11 +44,14 @@ VertexBoxes::VertexBoxes(const SourceMesh& mesh, const Vec3& origin, const Vec3&
         low[axis] = high[axis] = 0;
         continue;
       }
-      // Within a box length of the division's own rounding, which the margin covers.
-      const float place =
-          std::clamp((p[axis] - origin[axis]) * scale[axis] + shift, -kFarthest, kFarthest);
-      low[axis] = Floor(place - kMargin);
-      high[axis] = Floor(place + kMargin);
+      // Within a box length of the division's own rounding, which the margin covers. A place
+      // that is not a number (an origin that is none, or infinitely far) fails both tests.
+      const float place = (p[axis] - origin[axis]) * scale[axis] + shift;
+      const float lowest = static_cast<float>(windowLow[axis]);
+      const float highest = static_cast<float>(windowHigh[axis]) + 1;
+      if (!(place + kMargin >= lowest && place - kMargin < highest)) return false;
+      low[axis] = std::max(windowLow[axis], Floor(std::max(place - kMargin, lowest - 1)));
+      high[axis] = std::min(windowHigh[axis], Floor(std::min(place + kMargin, highest)));
     }
     return true;
   };
@@ -71,9 +76,6 @@ VertexBoxes::VertexBoxes(const SourceMesh& mesh, const Vec3& origin, const Vec3&
   const BoxKey span = high_ - low_ + BoxKey(1);
   const std::int64_t boxCount =
       high_.x < low_.x ? 0 : static_cast<std::int64_t>(span.x) * span.y * span.z;
-  if (boxCount > std::max<std::int64_t>(kMostBoxes, 8 * std::int64_t{vertexCount})) {
-    throw Engine::Error("the mesh spreads over too many boxes ({}) for its box length", boxCount);
-  }
   // Counting sort: count each box's vertices, then file them in ascending vertex order.
   const auto eachBox = [&](int v, auto&& act) {
     const BoxKey& low = lows[v];

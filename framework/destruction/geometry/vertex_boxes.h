@@ -11,18 +11,20 @@
 
 namespace Corvane {
 
+/// A box of a lattice, by its whole-number place along each axis.
+using BoxKey = glm::ivec3;
+
 /// A mesh's vertices and triangles sorted once into a lattice of boxes, so that a break reads
 /// only the few near each box instead of the whole mesh. Box (i, j, k) spans, on each axis,
 /// `origin` + (i - `shift`) * `step` to `origin` + (i + 1 - `shift`) * `step`; an axis whose step
 /// is 0 has one box holding every vertex. A vertex near a face is filed under both boxes, so a
-/// box's exact test always finds it. Throws `Engine::Error` if the vertices spread over so many
-/// boxes that the lattice would not fit in memory.
-/// A box of a lattice, by its whole-number place along each axis.
-using BoxKey = glm::ivec3;
-
+/// box's exact test always finds it. Only the boxes from `first` to `last` are ever read, so only
+/// they are kept: the lattice is never larger than that window, whatever the mesh's size. A vertex
+/// or an origin that is not a number, or that lies infinitely far, is filed nowhere.
 class VertexBoxes {
  public:
-  VertexBoxes(const SourceMesh& mesh, const Vec3& origin, const Vec3& step, float shift);
+  VertexBoxes(const SourceMesh& mesh, const Vec3& origin, const Vec3& step, float shift,
+              const BoxKey& first, const BoxKey& last);
 
   /// What `Get_VerticesOldNew` gives for these bounds, reading only box `key`'s vertices; the
   /// bounds must lie within that box, give or take rounding.
