@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <utility>
 
 #include "engine/base/random.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -49,11 +52,23 @@ std::shared_ptr<Engine::Mesh> MeshOf(const SourceMesh& source) {
   return mesh;
 }
 
+/// Does what a test asks of it in its next frame step.
+class FrameStep final : public Component {
+ public:
+  void HandleFrame() override {
+    if (act) std::exchange(act, nullptr)();
+  }
+  std::function<void()> act;
+};
+
 class BreakService : public WorldTest {
  protected:
+  BreakService() { options.components.Add<FrameStep>(); }
+
+  /// The service, its pool, and the wall's objects; `first` lists objects before the service's.
   void Load(const std::string& service, const std::string& wall,
-            const std::string& fragment = R"("BreakOb_std": {})") {
-    LoadObjects(R"([
+            const std::string& fragment = R"("BreakOb_std": {})", const std::string& first = "") {
+    LoadObjects("[" + first + R"(
       {"name": "Services", "components": {")" +
                 service + R"(": {}}},
       {"name": "FragmentPool", "components": {"BreakObFactory": {"poolSize": 2, "sablon": "@Fragment"}}},
@@ -156,6 +171,23 @@ TEST_F(BreakService, ABlastOutOfReachMakesNothingAndDestroysOnlyWhenAsked) {
   EXPECT_NE(GetWorld().Find<Engine::MeshFilter>(), nullptr) << "no settings, no break";
 }
 
+TEST_F(BreakService, ABlastOfNoNumberOrAnObjectFlatOnOneAxisBreaksNothing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const auto& [scale, blast] : {std::pair{Vec3(1), Vec3(nan, 0, 0)},
+                                     {Vec3(1, 0, 1), Vec3(0)},
+                                     {Vec3(1, 1, 0), Vec3(0, 0, 0.3f)}}) {
+    Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {},
+      "MeshRenderer": {}, "BreakObTarget": {}}})");
+    Object& wall = Wall(WallMesh({1, 1, 1}, 2));
+    wall.SetLocalScale(scale);
+    Service().BreakObject(wall, blast);
+    EXPECT_TRUE(Lent().empty()) << scale.y << " " << scale.z;
+    Step();
+    EXPECT_EQ(GetWorld().Find<BreakObTarget>(), nullptr) << "destroyed as asked";
+    DropWorld();
+  }
+}
+
 TEST_F(BreakService, ALazyBreakParksItsFragmentsUntilTheFinishShowsThemAtOnce) {
   Load("BreakObManager", R"({"name": "Wall", "position": [0, 5, 0], "components": {"MeshFilter": {},
     "MeshRenderer": {}, "BreakObTarget": {"countPowerBox": 2, "lengthPowerBox": 1}}})");
@@ -243,6 +275,61 @@ TEST_F(BreakService, FinishingDuringTheSpreadDoesTheRestInTheNextFrame) {
     EXPECT_NE(fragment->GetObject().Position(), AbstractBreakOb::kParked);
   }
   EXPECT_EQ(wall.Require<BreakObTarget>().typeBackWallOskol, TypeBackWall::not_);
+}
+
+TEST_F(BreakService, ALazyBreakStartedInAFrameStepGetsItsNextStretchOnlyInTheNextFrame) {
+  // Every box of reach 2 makes a fragment: five in the first stretch, two in the next.
+  const std::string wall = R"({"name": "Wall", "components": {"MeshFilter": {},
+    "MeshRenderer": {}, "BreakObTarget": {"countPowerBox": 2, "lengthPowerBox": 1}}})";
+  const std::string step = R"({"name": "Step", "components": {"FrameStep": {}}})";
+  for (const bool before : {true, false}) {
+    SCOPED_TRACE(before ? "stepping before the service" : "stepping after it");
+    Load("BreakObManager", before ? wall : wall + ", " + step, R"("BreakOb_std": {})",
+         before ? step + "," : "");
+    Object& object = Wall(Cloud());
+    std::shared_ptr<HandleLazyBreakOb> handle;
+    The<FrameStep>("Step").act = [&] { handle = Service().BreakObject_LazyStart(object, Vec3(0)); };
+    Step();
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->ListBreakOb.size(), 5u) << "only the first stretch in its own frame";
+    Step();
+    EXPECT_EQ(handle->ListBreakOb.size(), 7u);
+    EXPECT_TRUE(handle->isAllMeshRedy);
+    DropWorld();
+  }
+}
+
+TEST_F(BreakService, DeactivatingTheServiceStopsItsLazyBreaksForGood) {
+  Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {},
+    "MeshRenderer": {}, "BreakObTarget": {"countPowerBox": 2, "lengthPowerBox": 1}}})");
+  Object& wall = Wall(Cloud());
+  const auto handle = Service().BreakObject_LazyStart(wall, Vec3(0));
+  EXPECT_EQ(handle->breakObTarget.Get(), &wall.Require<BreakObTarget>());
+  ASSERT_EQ(handle->ListBreakOb.size(), 5u);
+  Named("Services").SetActive(false);
+  Step();
+  Named("Services").SetActive(true);
+  Step(3);
+  EXPECT_EQ(handle->ListBreakOb.size(), 5u);
+  EXPECT_FALSE(handle->isAllMeshRedy) << "never ready";
+  Manager().BreakObject_LazyFinish(handle);
+  Step();
+  EXPECT_EQ(Manager().LazyCount(), 1);
+  for (const auto& fragment : handle->ListBreakOb) {
+    EXPECT_EQ(fragment->GetObject().Position(), AbstractBreakOb::kParked);
+  }
+  EXPECT_NE(GetWorld().Find<BreakObTarget>(), nullptr) << "the object is kept whole";
+
+  // Init starts a handle afresh.
+  HandleLazyBreakOb other = *handle;
+  other.isAllMeshRedy = true;
+  other.paramMeshBreakOb_stand = ParamMeshBreakOb{};
+  other.Init(wall.Require<BreakObTarget>(), wall);
+  EXPECT_TRUE(other.isLazyActiv);
+  EXPECT_FALSE(other.isAllMeshRedy);
+  EXPECT_TRUE(other.ListBreakOb.empty());
+  EXPECT_FALSE(other.paramMeshBreakOb_stand.has_value());
+  EXPECT_EQ(other.GOB.Get(), &wall);
 }
 
 TEST_F(BreakService, AnObjectDestroyedWhileItsBreakSpreadsEndsTheBreak) {

@@ -88,39 +88,41 @@ void BreakObManager_ZY::AfterStand(Object& GOB) {
   GOB.SetLayer(kStandLayer);
 }
 
+void HandleLazyBreakOb::Init(IBreakObTarget& target, Object& object) {
+  isLazyActiv = true;
+  isAllMeshRedy = false;
+  ListBreakOb.clear();
+  breakObTarget = &target;
+  GOB = &object;
+  paramMeshBreakOb_stand.reset();
+}
+
 std::shared_ptr<HandleLazyBreakOb> BreakObManager::BreakObject_LazyStart(Object& GOB,
                                                                          Vec3 posMirBoom) {
-  const IBreakObTarget* target = GOB.Get<IBreakObTarget>();
+  IBreakObTarget* target = GOB.Get<IBreakObTarget>();
   if (target == nullptr) return nullptr;
   auto handle = std::make_shared<HandleLazyBreakOb>();
-  handle->GOB = &GOB;
+  handle->Init(*target, GOB);
   std::unique_ptr<BreakWalk> walk = Plan(*target, GOB, posMirBoom);
   handlesLazy.push_back(handle);
   // A break type without a walk stays spreading for good, as nothing will ever make it ready.
   if (!walk) return handle;
-  auto running = std::make_unique<Running>();
-  running->handle = handle;
-  running->walk = std::move(walk);
-  running->grid = target->TYPE_BREAK_OB() == TypeBreakOb::all;
-  if (!Advance(*running)) running_.push_back(std::move(running));
+  Spread(handle, std::move(walk), target->TYPE_BREAK_OB() == TypeBreakOb::all);
   return handle;
 }
 
-void BreakObManager::HandleFrame() {
-  // Breaks started during this frame's stretches wait for the next frame.
-  const std::size_t count = running_.size();
-  std::vector<bool> over(count, false);
-  for (std::size_t i = 0; i < count; ++i) over[i] = Advance(*running_[i]);
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < running_.size(); ++i) {
-    if (i < count && over[i]) continue;
-    running_[kept++] = std::move(running_[i]);
+Routine BreakObManager::Spread(std::shared_ptr<HandleLazyBreakOb> handle,
+                               std::shared_ptr<BreakWalk> walk, bool grid) {
+  int BallWait = 0;
+  for (;;) {
+    const bool over = Advance(*handle, *walk, grid, BallWait);
+    if (over) break;
+    NextFrame next;
+    co_await next;
   }
-  running_.resize(kept);
 }
 
-bool BreakObManager::Advance(Running& running) {
-  HandleLazyBreakOb& handle = *running.handle;
+bool BreakObManager::Advance(HandleLazyBreakOb& handle, BreakWalk& walk, bool grid, int& BallWait) {
   if (!handle.GOB) {
     // The object went while its break spread: the break ends, and its parked fragments go back.
     for (const Handle<AbstractBreakOb>& fragment : handle.ListBreakOb) {
@@ -130,11 +132,10 @@ bool BreakObManager::Advance(Running& running) {
       }
     }
     handle.ListBreakOb.clear();
-    std::erase(handlesLazy, running.handle);
+    std::erase_if(handlesLazy, [&](const auto& held) { return held.get() == &handle; });
     return true;
   }
   Object& GOB = *handle.GOB;
-  BreakWalk& walk = *running.walk;
   while (!walk.Done()) {
     const std::optional<ParamMeshBreakOb> piece = walk.Next();
     if (piece) {
@@ -142,13 +143,13 @@ bool BreakObManager::Advance(Running& running) {
       fragment.LazyStart();
       handle.ListBreakOb.push_back(&fragment);
     }
-    running.BallWait += piece ? kFragmentCost : kEmptyCost;
+    BallWait += piece ? kFragmentCost : kEmptyCost;
     // The grid's stretch ends only after a fragment; the point break's after any box.
-    const bool mayPause = !running.grid || piece;
-    if (mayPause && running.BallWait >= kBudget && handle.isLazyActiv) {
+    const bool mayPause = !grid || piece;
+    if (mayPause && BallWait >= kBudget && handle.isLazyActiv) {
       // The stretch ends even after the last box: the stand mesh, a pass over the whole mesh,
       // and the readiness come in the next frame.
-      running.BallWait = 0;
+      BallWait = 0;
       return false;
     }
   }
@@ -167,7 +168,7 @@ void BreakObManager::Finish(HandleLazyBreakOb& handle) {
     if (fragment) fragment->LazyFinish_ShowOnScane();
   }
   if (Object* GOB = handle.GOB.Get()) {
-    const IBreakObTarget* target = GOB->Get<IBreakObTarget>();
+    const IBreakObTarget* target = handle.breakObTarget.Get();
     if (target == nullptr || target->IS_NEED_DEL_OB()) {
       GOB->Destroy();
     } else if (handle.paramMeshBreakOb_stand) {

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/async/task.h"
 #include "framework/core/abstract_service.h"
 #include "framework/destruction/break/break_ob.h"
 #include "framework/destruction/break/break_ob_target.h"
@@ -14,10 +15,16 @@ namespace Corvane {
 
 /// One break spread over frames, as its caller sees it.
 struct HandleLazyBreakOb {
+  /// Starts the handle of a break of `GOB` with its settings: not yet ready, and not yet asked to
+  /// finish, with no fragment and no stand mesh.
+  void Init(IBreakObTarget& target, Object& object);
+
   /// The caller has not asked for the finish yet; until then the break may pause between frames.
-  bool isLazyActiv = true;
+  bool isLazyActiv = false;
   /// Every box or cell has been visited.
   bool isAllMeshRedy = false;
+  /// The broken object's settings.
+  Handle<IBreakObTarget> breakObTarget;
   /// The fragments, parked until the finish.
   std::vector<Handle<AbstractBreakOb>> ListBreakOb;
   /// The stand mesh to write at the finish, if any.
@@ -35,8 +42,9 @@ class IBreakObManager {
   /// Starts the same break spread over frames, its fragments parked; null without settings.
   virtual std::shared_ptr<HandleLazyBreakOb> BreakObject_LazyStart(Object& GOB,
                                                                    Vec3 posMirBoom) = 0;
-  /// Asks for the finish: at once if the break is ready, else at the end of its next frame,
-  /// which does all the rest. A handle that is not running here is ignored.
+  /// Asks for the finish: at once if the break is ready, else in its next frame, which does all
+  /// the rest. A handle that is not running here is ignored. A break's frames stop for good when
+  /// the service's object is deactivated or destroyed: its handle then never becomes ready.
   virtual void BreakObject_LazyFinish(const std::shared_ptr<HandleLazyBreakOb>& handle) = 0;
 };
 
@@ -47,7 +55,6 @@ class BreakObManager : public AbstractService<IBreakObManager>, public IBreakObM
   static constexpr int kBudget = 21;
 
   void DeclareFields(Fields& fields) override;
-  void HandleFrame() override;
 
   void BreakObject(Object& GOB, Vec3 posMirBoom) override;
   std::shared_ptr<HandleLazyBreakOb> BreakObject_LazyStart(Object& GOB, Vec3 posMirBoom) override;
@@ -61,27 +68,21 @@ class BreakObManager : public AbstractService<IBreakObManager>, public IBreakObM
   virtual void AfterStand(Object&) {}
 
  private:
-  /// A lazy break in progress.
-  struct Running {
-    std::shared_ptr<HandleLazyBreakOb> handle;
-    std::unique_ptr<BreakWalk> walk;
-    bool grid = false;
-    /// The work done in this frame's stretch.
-    int BallWait = 0;
-  };
-
   /// The walk of a break, checked and ready, or null for a break type without one.
   std::unique_ptr<BreakWalk> Plan(const IBreakObTarget& target, Object& GOB, Vec3 posMirBoom);
   AbstractBreakOb& Lend(const ParamMeshBreakOb& piece, Object& GOB);
   void WriteStand(Object& GOB, const ParamMeshBreakOb& stand);
-  /// Runs a stretch; true when the break is over, ready or ended.
-  bool Advance(Running& running);
+  /// Runs the first stretch at once, and each next one in the next frame, whenever it starts.
+  Routine Spread(std::shared_ptr<HandleLazyBreakOb> handle, std::shared_ptr<BreakWalk> walk,
+                 bool grid);
+  /// Runs a stretch, with the work done in it so far; true when the break is over, ready or
+  /// ended.
+  bool Advance(HandleLazyBreakOb& handle, BreakWalk& walk, bool grid, int& BallWait);
   void Finish(HandleLazyBreakOb& handle);
 
   Handle<AbstractBreakOb::Factory> breakObFactory;
   LiveSet<AbstractBreakOb> ListActivBreakOb;
   std::vector<std::shared_ptr<HandleLazyBreakOb>> handlesLazy;
-  std::vector<std::unique_ptr<Running>> running_;
 };
 
 /// The break service whose point break cuts a slab of 39 by 39 boxes across y and z, and then
