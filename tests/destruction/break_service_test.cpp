@@ -164,6 +164,8 @@ TEST_F(BreakService, ABlastOutOfReachMakesNothingAndDestroysOnlyWhenAsked) {
     "BreakObTarget": {}}}, {"name": "Plain", "components": {"MeshFilter": {}, "MeshRenderer": {}}})");
   Object& wall = Wall(WallMesh({1, 1, 1}, 2));
   Service().BreakObject(Named("Plain"), Vec3(0));
+  EXPECT_EQ(Service().BreakObject_LazyStart(Named("Plain"), Vec3(0)), nullptr);
+  EXPECT_EQ(Manager().LazyCount(), 0) << "nothing registered";
   Service().BreakObject(wall, Vec3(100, 0, 0));
   EXPECT_TRUE(Lent().empty());
   Step();
@@ -201,7 +203,7 @@ TEST_F(BreakService, ALazyBreakParksItsFragmentsUntilTheFinishShowsThemAtOnce) {
   ASSERT_EQ(handle->ListBreakOb.size(), 7u);
   EXPECT_TRUE(handle->isAllMeshRedy);
   for (const auto& fragment : handle->ListBreakOb) {
-    EXPECT_EQ(fragment->GetObject().Position(), AbstractBreakOb::kParked);
+    EXPECT_EQ(fragment->GetObject().Position(), Vec3(0, -1000, 0));
     EXPECT_TRUE(fragment->MeshObject().Require<Engine::Rigidbody>().IsKinematic());
   }
   Step(3);
@@ -229,32 +231,52 @@ TEST_F(BreakService, ALazyBreakParksItsFragmentsUntilTheFinishShowsThemAtOnce) {
   EXPECT_EQ(GetWorld().Find<BreakObTarget>(), nullptr);
 }
 
-TEST_F(BreakService, ALazyBreakIsReadyInTheFrameItsWorkFitsAndAFrameAfterItsLastBoxSpentIt) {
+TEST_F(BreakService, ALazyBreakSpendsItsBudgetBoxByBoxAndIsReadyAFrameAfterItsLastBoxSpentIt) {
   // Reach 2 and side 1 visit (0,0,0), (0,0,1), (0,0,-1), (0,1,0), (0,-1,0), (1,0,0), (-1,0,0).
+  const char* const reach2 = R"("countPowerBox": 2, "lengthPowerBox": 1)";
+  // Reach 3 visits 25 boxes: the 21st is (-1,0,-1), the 22nd and 23rd (-1,1,0) and (-1,-1,0).
+  const char* const reach3 = R"("countPowerBox": 3, "lengthPowerBox": 1)";
+  // A grid of 3 by 3 by 3 cells of 1 over the specks, x outermost: cells 0, 21 and 26 hold them.
+  const char* const grid = R"("typeBreakOb": "all", "lengthPowerBox": 1)";
+  const std::vector<Vec3> gridSpecks = {Vec3(0), Vec3(2.5f, 1.5f, 0.5f), Vec3(2.9f, 2.9f, 3)};
   struct Case {
     const char* what;
+    const char* settings;
     std::vector<Vec3> specks;
+    std::size_t atStart;
     bool readyAtStart;
   };
   for (const Case& c : {
-           Case{"one fragment", {Vec3(0)}, true},
+           Case{"one fragment", reach2, {Vec3(0)}, 1, true},
            Case{"4 fragments, the last box bringing the work to 23",
+                reach2,
                 {Vec3(0), Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(-1, 0, 0)},
+                4,
+                false},
+           Case{"21 empty boxes pause", reach3, {Vec3(-1, 1, 0), Vec3(-1, -1, 0)}, 0, false},
+           Case{"20 empty boxes do not", reach3, {Vec3(-1, 0, -1)}, 1, false},
+           Case{"empty cells never pause a grid, the fragment after them does", grid, gridSpecks, 2,
                 false},
        }) {
     SCOPED_TRACE(c.what);
-    Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {},
-      "MeshRenderer": {}, "BreakObTarget": {"countPowerBox": 2, "lengthPowerBox": 1,
-      "isNeedDelOb": false}}})");
+    const bool isGrid = c.settings == grid;
+    Load("BreakObManager", std::string(R"({"name": "Wall", "components": {"MeshFilter": {},
+      "MeshRenderer": {}, "BreakObTarget": {"isNeedDelOb": false, )") +
+                               c.settings + "}}}");
     Object& wall = Wall(Specks(c.specks));
+    const int vertices = wall.Require<Engine::MeshFilter>().GetMesh()->VertexCount();
     const auto handle = Service().BreakObject_LazyStart(wall, Vec3(0));
-    EXPECT_EQ(handle->ListBreakOb.size(), c.specks.size()) << "every box was visited";
+    EXPECT_EQ(handle->ListBreakOb.size(), c.atStart);
     EXPECT_EQ(handle->isAllMeshRedy, c.readyAtStart);
-    EXPECT_EQ(handle->paramMeshBreakOb_stand.has_value(), c.readyAtStart);
+    EXPECT_EQ(handle->paramMeshBreakOb_stand.has_value(), c.readyAtStart && !isGrid);
     Step();
+    EXPECT_EQ(handle->ListBreakOb.size(), c.specks.size()) << "every box was visited";
     EXPECT_TRUE(handle->isAllMeshRedy);
-    EXPECT_TRUE(handle->paramMeshBreakOb_stand.has_value());
+    EXPECT_EQ(handle->paramMeshBreakOb_stand.has_value(), !isGrid) << "a grid has no stand";
     EXPECT_EQ(Manager().LazyCount(), 1) << "ready, and waiting for its finish";
+    // The stand is written, and the walls given up, only at the finish.
+    EXPECT_EQ(wall.Require<Engine::MeshFilter>().GetMesh()->VertexCount(), vertices);
+    EXPECT_EQ(wall.Require<BreakObTarget>().typeBackWallStand, TypeBackWall::thin);
     DropWorld();
   }
 }
@@ -332,6 +354,72 @@ TEST_F(BreakService, DeactivatingTheServiceStopsItsLazyBreaksForGood) {
   EXPECT_EQ(other.GOB.Get(), &wall);
 }
 
+TEST_F(BreakService, ABreakMeasuresItsBoxesByTheXScaleAndItsBlastInTheMeshsUnits) {
+  Load("BreakObManager", R"({"name": "Wall", "position": [1, 2, 3], "scale": [2, 4, 1],
+    "components": {"MeshFilter": {}, "MeshRenderer": {}, "BreakObTarget": {"isNeedDelOb": false,
+    "countPowerBox": 2, "lengthPowerBox": 2, "widthWall": 0.35}}})");
+  Object& wall = Wall(Cloud());
+  Engine::PlayRandom::Shared().Seed(4);
+  // The blast 2 units above the object: half a unit of the mesh's, scaled 4 on y.
+  const auto handle = Service().BreakObject_LazyStart(wall, Vec3(1, 4, 3));
+  Step();
+  ASSERT_TRUE(handle->isAllMeshRedy);
+
+  // Boxes of 2 / 2 mesh units on every axis, fat walls 0.35 deep, and a thin-walled stand.
+  BreakPlan plan;
+  plan.countPowerBox = 2;
+  plan.length = 1;
+  plan.posLocBoom = {0, 0.5f, 0};
+  plan.widthWall = 0.35f;
+  plan.wantsStand = true;
+  Engine::PlayRandom::Shared().Seed(4);
+  const BreakResult expected = RunBreak(Cloud(), plan);
+  ASSERT_EQ(handle->ListBreakOb.size(), expected.pieces.size());
+  for (std::size_t i = 0; i < expected.pieces.size(); ++i) {
+    EXPECT_EQ(handle->ListBreakOb[i]->Record()->paramMeshBreakOb, expected.pieces[i]) << i;
+    EXPECT_EQ(handle->ListBreakOb[i]->Record()->scaleOldOb, Vec3(2, 4, 1));
+  }
+  EXPECT_EQ(handle->paramMeshBreakOb_stand, expected.stand);
+}
+
+TEST_F(BreakService, TheSlabsStandLeavesTriggerAndMovesToItsLayerOnlyInABreakAtOnce) {
+  for (const bool lazy : {false, true}) {
+    SCOPED_TRACE(lazy ? "lazy" : "at once");
+    Load("BreakObManager_ZY", R"({"name": "Wall", "components": {"MeshFilter": {},
+      "MeshRenderer": {}, "BoxCollider": {"isTrigger": true}, "BreakObTarget": {
+      "isNeedDelOb": false, "countPowerBox": 1, "lengthPowerBox": 0.5}}})");
+    Object& wall = Wall(Cloud());
+    if (lazy) {
+      Service().BreakObject_LazyFinish(Service().BreakObject_LazyStart(wall, Vec3(0)));
+      Step();
+    } else {
+      Service().BreakObject(wall, Vec3(0));
+    }
+    EXPECT_EQ(wall.Require<BreakObTarget>().typeBackWallStand, TypeBackWall::not_) << "a stand";
+    EXPECT_EQ(wall.Require<Engine::Collider>().IsTrigger(), lazy);
+    EXPECT_EQ(wall.Layer(), lazy ? 0 : 10);
+    DropWorld();
+  }
+}
+
+TEST_F(BreakService, SettingsAndThePoolStartFromTheirDefaults) {
+  LoadObjects(R"([
+    {"name": "FragmentPool", "components": {"BreakObFactory": {"sablon": "@Fragment"}}},
+    {"name": "Fragment", "active": false, "components": {"BreakOb_std": {}}, "children": [
+      {"name": "Body", "components": {"Rigidbody": {"isKinematic": true}, "MeshCollider": {},
+        "MeshFilter": {}, "MeshRenderer": {}}}]},
+    {"name": "Wall", "components": {"MeshFilter": {}, "MeshRenderer": {}, "BreakObTarget": {}}}])");
+  EXPECT_EQ(Named("FragmentPool").GetAllInChildren<AbstractBreakOb>(Among::All).size(), 100u);
+  const BreakObTarget& settings = The<BreakObTarget>("Wall");
+  EXPECT_TRUE(settings.isNeedDelOb);
+  EXPECT_EQ(settings.typeBackWallOskol, TypeBackWall::fat);
+  EXPECT_EQ(settings.typeBackWallStand, TypeBackWall::thin);
+  EXPECT_EQ(settings.widthWall, 0.2f);
+  EXPECT_EQ(settings.typeBreakOb, TypeBreakOb::part);
+  EXPECT_EQ(settings.countPowerBox, 5);
+  EXPECT_EQ(settings.lengthPowerBox, 1.5f);
+}
+
 TEST_F(BreakService, AnObjectDestroyedWhileItsBreakSpreadsEndsTheBreak) {
   Load("BreakObManager", R"({"name": "Wall", "components": {"MeshFilter": {}, "MeshRenderer": {},
     "BreakObTarget": {"countPowerBox": 4, "lengthPowerBox": 0.5}}})");
@@ -390,6 +478,7 @@ TEST_F(BreakService, AReusedFragmentStartsStillAndItsColliderStaysFinite) {
   AbstractBreakOb& again = factory.Create(record);
   EXPECT_EQ(&again, &fragment);
   EXPECT_EQ(again.MeshObject().Require<Engine::Rigidbody>().Velocity(), Vec3(0));
+  EXPECT_TRUE(again.MeshObject().Require<Engine::MeshCollider>().IsConvex());
   const auto& points = again.MeshObject().Require<Engine::MeshCollider>().Vertices();
   ASSERT_EQ(points.size(), 6u);
   for (int i = 0; i < 6; ++i) {

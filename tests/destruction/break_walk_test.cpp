@@ -61,6 +61,13 @@ TEST(BreakWalk, AVertexOnASharedFaceGoesIntoBothPiecesAndIsTakenOnce) {
     ASSERT_TRUE(result.stand.has_value());
     EXPECT_TRUE(result.stand->newVertices.empty()) << "the cluster took every vertex";
   }
+  // Reach 1 takes the face vertex and (0.2, 0.3): the stand keeps the rest where it stood.
+  plan.countPowerBox = 1;
+  const BreakResult one = RunBreak(AcrossAFace(), plan);
+  ASSERT_EQ(one.pieces.size(), 1u);
+  ASSERT_TRUE(one.stand.has_value());
+  EXPECT_EQ(one.stand->newVertices.at(0), Vec3(0.8f, 0.3f, 0));
+  EXPECT_EQ(one.stand->offsetCenter, Vec3(0));
 }
 
 TEST(BreakWalk, MissingTheMeshMakesNoPieceAndNoStand) {
@@ -83,6 +90,10 @@ TEST(BreakWalk, GridSplitsEveryAxisIntoTheCountOfX) {
   EXPECT_EQ(first.max, Vec3(-1, -0.25f, -0.25f));
   EXPECT_EQ(walk.Boxes()[1].key, BoxKey(0, 0, 1)) << "z is innermost";
   EXPECT_EQ(walk.Boxes().back().max, Vec3(2, 0.5f, 0.5f));
+  // The count is rounded up: 4 / 1.3 makes 4 cells a side.
+  plan.length = 1.3f;
+  EXPECT_EQ(BreakWalk(Tests::WallMesh({4, 1, 1}, 8), plan).BoxCount(), 64);
+  plan.length = 1;
   // More cells than a whole number holds is refused like any grid too fine.
   EXPECT_THROW(BreakWalk(Tests::WallMesh({1e12f, 1, 1}, 2), plan), Engine::Error);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/error.h"
@@ -68,6 +69,18 @@ TEST(FragmentMesh, PullsAnOutsideVertexOnceWhateverSharesIt) {
   const ParamMeshBreakOb piece = Build(mesh, Selecting({0, 3}));
   EXPECT_EQ(piece.newVertices[3], (q2 + p) * 0.5f);
   EXPECT_EQ(piece.newVertices[2], (q1 + p) * 0.5f);
+  // The one-in triangle (p, q1, q2) has no neighbour sharing p, so it pulls q1 toward p in the
+  // first pass, before the two-in triangle (r1, r2, q1) could pull it toward r2 in the second.
+  const Vec3 r1{4, -1, 0};
+  const Vec3 r2{4, 1, 0};
+  for (const bool plain : {true, false}) {
+    const SourceMesh pair = Triangles({p, q1, q2, r1, r2}, {0, 1, 2, 3, 4, 1});
+    VerticesOldNew map = Selecting({0, 3, 4});
+    const std::vector<int> candidates = {0, 1};
+    const ParamMeshBreakOb both = CreatMesh(pair, map, Razrezaem::rovno_5, TypeBackWall::not_,
+                                            false, 0, plain ? nullptr : &candidates);
+    EXPECT_EQ(both.newVertices[3], (q1 + p) * 0.5f) << plain;
+  }
 }
 
 TEST(FragmentMesh, ThinWallRepeatsEveryTriangleBackwardsOnACopy) {
@@ -80,6 +93,18 @@ TEST(FragmentMesh, ThinWallRepeatsEveryTriangleBackwardsOnACopy) {
     EXPECT_EQ(piece.newUV1[4 + i], piece.newUV1[i]);
   }
   EXPECT_EQ(piece.newSubMesh, (std::vector<Engine::SubMesh>{{0, 12}}));
+  // A cut piece's thin wall is its front turned back, with no rim.
+  const ParamMeshBreakOb cut =
+      Build(Triangles({p, q1, q2}, {0, 1, 2}), Selecting({0}), TypeBackWall::thin);
+  EXPECT_EQ(cut.newTriangles, (std::vector<int>{0, 1, 2, 5, 4, 3}));
+}
+
+TEST(FragmentMesh, EachSubMeshKeepsItsOwnTrianglesAndTheirBackCopy) {
+  SourceMesh mesh = Triangles({p, q1, q2, r}, {0, 1, 2, 1, 3, 2});
+  mesh.subMeshes = {{0, 3}, {3, 3}};
+  const ParamMeshBreakOb piece = Build(mesh, Selecting({0, 1, 2, 3}), TypeBackWall::thin);
+  EXPECT_EQ(piece.newTriangles, (std::vector<int>{0, 1, 2, 6, 5, 4, 1, 3, 2, 6, 7, 5}));
+  EXPECT_EQ(piece.newSubMesh, (std::vector<Engine::SubMesh>{{0, 6}, {6, 6}}));
 }
 
 TEST(FragmentMesh, FatWallMovesTheCopyInwardAndAddsARimAlongTheCut) {
@@ -108,8 +133,10 @@ TEST(FragmentMesh, ExtremesAreThePiecesOwnFarFromTheOrigin) {
   const Vec3 a{150, -300, 0};
   const Vec3 b{170, -290, 1};
   const Vec3 c{160, -280, 5};
-  const SourceMesh mesh = Triangles({a, b, c}, {0, 1, 2});
-  const ParamMeshBreakOb kept = Build(mesh, Selecting({0, 1, 2}));
+  // d ties a on the lowest x and c on the highest y and z: the first in index order holds each.
+  const Vec3 d{150, -280, 5};
+  const SourceMesh mesh = Triangles({a, b, c, d}, {0, 1, 2, 0, 2, 3});
+  const ParamMeshBreakOb kept = Build(mesh, Selecting({0, 1, 2, 3}));
   EXPECT_EQ(kept.verticesForCol, (std::array<Vec3, 6>{a, a, a, b, c, c}));
   const ParamMeshBreakOb centred = Build(mesh, Selecting({0, 1, 2}), TypeBackWall::not_, true);
   EXPECT_EQ(centred.offsetCenter, Vec3(160, -290, 2.5f));
@@ -117,17 +144,36 @@ TEST(FragmentMesh, ExtremesAreThePiecesOwnFarFromTheOrigin) {
   EXPECT_EQ(centred.verticesForCol[3], b - Vec3(160, -290, 2.5f));
 }
 
-TEST(FragmentMesh, RandomPullsStayWithinTheirRange) {
-  const SourceMesh mesh = Triangles({p, q1, q2}, {0, 1, 2});
-  VerticesOldNew map = Selecting({0});
+TEST(FragmentMesh, RandomPullsSpanTheirWholeRangeAndNoMore) {
+  // 200 lone triangles, each pulling its two outside corners toward its one selected corner.
+  std::vector<Vec3> vertices;
+  std::vector<int> triangles;
+  VerticesOldNew map;
+  for (int i = 0; i < 200; ++i) {
+    const Vec3 base(10.0f * i, 0, 0);
+    vertices.insert(vertices.end(), {base, base + q1, base + q2});
+    triangles.insert(triangles.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+    map.Add(3 * i);
+  }
+  const SourceMesh mesh = Triangles(vertices, triangles);
   const ParamMeshBreakOb piece =
       CreatMesh(mesh, map, Razrezaem::random_3_7, TypeBackWall::not_, false, 0);
-  for (const int i : {1, 2}) {
-    const float left = glm::length(piece.newVertices[i]) / 2;
-    EXPECT_GE(left, 0.3f - 1e-6f);
-    EXPECT_LE(left, 0.7f + 1e-6f);
+  EXPECT_EQ(map.Count(), 600) << "the builder adds the kept triangles' corners to the caller's map";
+  float lowest = 1;
+  float highest = 0;
+  for (int i = 0; i < 200; ++i) {
+    const Vec3& inside = piece.newVertices[i];
+    for (const int corner : {200 + 2 * i, 201 + 2 * i}) {
+      // What is left of the side of length 2: 1 - the fraction pulled.
+      const float left = glm::length(piece.newVertices[corner] - inside) / 2;
+      EXPECT_GE(left, 0.3f - 1e-5f);
+      EXPECT_LE(left, 0.7f + 1e-5f);
+      lowest = std::min(lowest, left);
+      highest = std::max(highest, left);
+    }
   }
-  EXPECT_EQ(map.Count(), 3) << "the builder adds the kept triangles' corners to the caller's map";
+  EXPECT_LT(lowest, 0.32f);
+  EXPECT_GT(highest, 0.68f);
 }
 
 TEST(FragmentMesh, BadMeshesAndLengthsFailBeforeAnyWork) {
