@@ -126,14 +126,25 @@ TEST_F(PoolManagerTest, MisuseIsAClearError) {
             "\"Pool/Mark\" was not made by the pool Pool (PoolManager)")
       << "a template is never lent, so never returned";
 
-  const std::string twoTemplates = ErrorFrom([&] {
-    LoadObjects(R"([{"name": "Pool", "components": {"PoolManager": {}}, "children": [
-        {"name": "A", "components": {"OnePoolElem": {"_typePool": "smoke1"}}},
-        {"name": "B", "components": {"OnePoolElem": {"_typePool": "smoke1"}}}]}])");
-  });
-  EXPECT_NE(twoTemplates.find("\"B\" and \"A\" are both templates of the pooled kind \"smoke1\""),
-            std::string::npos)
-      << twoTemplates;
+  struct Case {
+    const char* children;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{R"({"name": "A", "components": {"OnePoolElem": {"_typePool": "smoke1"}}},
+                   {"name": "B", "components": {"OnePoolElem": {"_typePool": "smoke1"}}})",
+                "\"B\" and \"A\" are both templates of the pooled kind \"smoke1\""},
+           Case{R"({"name": "A", "components": {"OnePoolElem": {"_typePool": "smoke1",
+                                                            "_countPool": -1}}})",
+                "\"A\" asks for -1 copies of the pooled kind \"smoke1\""},
+       }) {
+    const std::string refused = ErrorFrom([&] {
+      LoadObjects(fmt::format(
+          R"([{{"name": "Pool", "components": {{"PoolManager": {{}}}}, "children": [{}]}}])",
+          c.children));
+    });
+    EXPECT_NE(refused.find(c.error), std::string::npos) << refused;
+  }
 }
 
 TEST_F(PoolManagerTest, EffectsPlayTheirParticlesAndTrailsComeBackClear) {

@@ -47,14 +47,15 @@ TEST_F(WidgetsTest, TheLevelLineMarksThePlaceOfTheLevelInItsGroupOfFive) {
     int level;
     std::string circles;  ///< b passed, n current, - as authored.
     std::string links;    ///< g passed, - as authored.
-    int firstNumber;
+    std::int64_t firstNumber;
     int target;
   };
   const Color blue{0, 0, 1, 1};
   const Color green{0, 1, 0, 1};
   const Color grey{0.5f, 0.5f, 0.5f, 1};
   for (const Case& c : {Case{7, "bn---", "g---", 6, 1}, Case{10, "bbbbn", "gggg", 6, 1},
-                        Case{1, "n----", "----", 1, 0}, Case{23, "bbn--", "gg--", 21, 2}}) {
+                        Case{1, "n----", "----", 1, 0}, Case{23, "bbn--", "gg--", 21, 2},
+                        Case{2147483647, "bn---", "g---", 2147483646, 2}}) {
     SCOPED_TRACE(c.level);
     LoadObjects(kLine);
     Store().SetDataMain(DataMainPeremen::nLevel, c.level, false);

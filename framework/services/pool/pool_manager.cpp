@@ -22,6 +22,10 @@ std::vector<std::pair<TypePool, Handle<Object>>> PoolManager::FindTemplates() co
       throw Error("\"{}\" and \"{}\" are both templates of the pooled kind \"{}\"",
                   place->second->Name(), child.Name(), NameOf(element->typePool()));
     }
+    if (element->countPool() < 0) {
+      throw Error("\"{}\" asks for {} copies of the pooled kind \"{}\"", child.Name(),
+                  element->countPool(), NameOf(element->typePool()));
+    }
     templates.emplace_back(element->typePool(), &child);
   }
   return templates;

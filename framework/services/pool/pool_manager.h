@@ -12,7 +12,8 @@ namespace Corvane {
 
 /// The object pool. Each child of its object that carries an `IPoolElement` is the template of one
 /// kind; before the scene's first frame the pool makes that many inactive copies of it under
-/// itself, and keeps the template inactive. Two templates of one kind refuse the scene.
+/// itself, and keeps the template inactive. Two templates of one kind, or a template that asks for
+/// a negative number of copies, refuse the scene.
 class PoolManager : public AbstractService<IPoolManager>, public IPoolManager {
  public:
   void DeclareFields(Fields& fields) override;

@@ -1,6 +1,7 @@
 #include "framework/services/widgets/ui_line_levels.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/error.h"
 #include "engine/data/codecs.h"
@@ -34,7 +35,8 @@ void UI_LineLevels::HandleFirstFrame() {
   const int level =
       std::max(1, dataMainManager->GetDataMainAs<std::int32_t>(DataMainPeremen::nLevel));
   const int place = (level - 1) % kGroup + 1;
-  const int first = level - place + 1;
+  // The group of a level near the integer limit numbers past it.
+  const std::int64_t first = std::int64_t{level} - place + 1;
 
   for (int slot = 1; slot <= kGroup; ++slot) {
     const int i = slot - 1;
