@@ -20,7 +20,8 @@ class Unloads final : public Tracked, public IOnCurrentSceneUnload {
 };
 
 /// The application scene holds the scene service and the loading screen over a 540 by 960 screen;
-/// the boot scene has a button in its middle that loads level 1.
+/// the boot scene has a button in its middle that loads level 2 by its index, and one above it that
+/// loads level 1 by its name.
 class LoadingScreenTest : public WorldTest {
  protected:
   void SetUp() override {
@@ -36,11 +37,11 @@ class LoadingScreenTest : public WorldTest {
     assets.Provide("scenes/boot.json", R"({"objects": [
       {"name": "Menu", "components": {"Canvas": {}}, "children": [
         {"name": "Play", "components": {"RectTransform": {"sizeDelta": [200, 100]}, "Image": {},
-                                        "Button": {}, "SceneLoadButton_int": {"n_SceneName": 1}}},
+                                        "Button": {}, "SceneLoadButton_int": {"n_SceneName": 2}}},
         {"name": "Named", "components": {
           "RectTransform": {"anchoredPosition": [0, 300], "sizeDelta": [200, 100]}, "Image": {},
           "Button": {},
-                        "SceneLoadButton": {"SceneName": "level_02"}}}]}]})");
+                        "SceneLoadButton": {"SceneName": "level_01"}}}]}]})");
     assets.Provide("scenes/level_01.json", R"({"objects": []})");
     assets.Provide("scenes/level_02.json", R"({"objects": []})");
     GetWorld().LoadScene("boot");
@@ -69,23 +70,28 @@ class LoadingScreenTest : public WorldTest {
 
 TEST_F(LoadingScreenTest, BothButtonsLoadBehindAFadeInAndOut) {
   for (const auto& [button, scene] :
-       {std::pair{Vec2(270, 480), "level_01"}, {{270, 780}, "level_02"}}) {
+       {std::pair{Vec2(270, 480), "level_02"}, {{270, 780}, "level_01"}}) {
     SCOPED_TRACE(scene);
     GetWorld().LoadScene("boot");
     Step();
+    // Each fade takes one second.
     Tap(button);
     Run(0.5f);
     EXPECT_GT(image->GetColor().a, 0.3f);
     EXPECT_LT(image->GetColor().a, 1);
+    Run(0.45f);
+    EXPECT_LT(image->GetColor().a, 1);
     EXPECT_EQ(Running(), "boot") << "the engine loads only behind the full fade";
-    Run(0.5f);
+    Run(0.05f);
     EXPECT_EQ(image->GetColor().a, 1);
     EXPECT_EQ(Running(), scene);
     Run(0.5f);
     EXPECT_GT(image->GetColor().a, 0);
     EXPECT_LT(image->GetColor().a, 0.7f);
+    Run(0.4f);
+    EXPECT_GT(image->GetColor().a, 0);
     EXPECT_TRUE(image->IsRaycastTarget());
-    Run(0.55f);
+    Run(0.15f);
     EXPECT_EQ(image->GetColor().a, 0);
     EXPECT_FALSE(image->IsRaycastTarget()) << "the game takes touches again";
   }
@@ -97,7 +103,7 @@ TEST_F(LoadingScreenTest, ADoubleTapStartsOneLoad) {
   Tap({270, 480});
   Run(3);
   EXPECT_EQ(unloads.count, 1);
-  EXPECT_EQ(Running(), "level_01");
+  EXPECT_EQ(Running(), "level_02");
 }
 
 TEST_F(LoadingScreenTest, AMissingSceneIsReportedAndTheScreenFadesBack) {
@@ -108,7 +114,7 @@ TEST_F(LoadingScreenTest, AMissingSceneIsReportedAndTheScreenFadesBack) {
   EXPECT_EQ(image->GetColor().a, 0);
   Tap({270, 480});
   Run(1.1f);
-  EXPECT_EQ(Running(), "level_01") << "the button takes touches again";
+  EXPECT_EQ(Running(), "level_02") << "the button takes touches again";
 }
 
 TEST(ShippedLoadingScreenTest, CoversTheScreenOverAChangeOfScene) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/error.h"
 #include "framework/core/observer_handle_manager.h"
 #include "tests/support/world_test.h"
 
@@ -20,6 +21,7 @@ class PhaseRecorder final : public Component,
   Task Do(On<IOnBeginSceneLoad>) override {
     Note("begin {} starts", name);
     co_await Delay(phaseTime);
+    if (fails) throw Error("{} cannot take part", name);
     Note("begin {} ends", name);
   }
   void Do(On<IOnCurrentSceneUnload>) override { Note("unload"); }
@@ -39,6 +41,7 @@ class PhaseRecorder final : public Component,
 
   std::string name;
   float phaseTime = 0.05f;
+  bool fails = false;
   std::vector<std::string>* notes = nullptr;
 };
 
@@ -108,6 +111,16 @@ TEST_F(SceneManagerTest, RunsItsFourPhasesInOrderAwaitingEachObserver) {
                        "14 in level_01: end B starts",
                        "20 in level_01: end B ends",
                    }));
+}
+
+TEST_F(SceneManagerTest, APhaseThatFailsIsOverAndTheLoadGoesOn) {
+  Record("A").fails = true;
+  Record("B");
+  scenes->LoadSceneAsync("level_01");
+  Run(1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("A cannot take part")));
+  EXPECT_THAT(notes, testing::Contains(testing::EndsWith("in boot: begin B starts")));
+  EXPECT_EQ(GetWorld().CurrentScene().Name(), "level_01");
 }
 
 TEST_F(SceneManagerTest, AMissingSceneIsReportedAndTheEndPhaseStillRuns) {

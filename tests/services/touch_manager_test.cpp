@@ -31,7 +31,7 @@ class Recorder final : public Tracked,
                        public IOnTouchJoystick2,
                        public IOnTouchClick {
  public:
-  explicit Recorder(ITouchManager& touch) {
+  explicit Recorder(ITouchManager& touch) : touch(touch) {
     handles.Observe<IOnTouchBegin>(touch.OnTouchBegin, *this);
     handles.Observe<IOnTouchCurrent>(touch.OnTouchCurrent, *this);
     handles.Observe<IOnTouchEnd>(touch.OnTouchEnd, *this);
@@ -48,7 +48,8 @@ class Recorder final : public Tracked,
   }
 
   void Do(On<IOnTouchBegin>, Vec2 p, bool isUI) override {
-    Write("begin {:g},{:g} ui={}", p.x, p.y, isUI);
+    // The touch starts only once every observer has heard of it.
+    Write("begin {:g},{:g} ui={}{}", p.x, p.y, isUI, touch.IS_TouchNow() ? " touching" : "");
   }
   void Do(On<IOnTouchCurrent>, Vec2 p) override { Write("current {:g},{:g}", p.x, p.y); }
   void Do(On<IOnTouchEnd>, Vec2 p) override { Write("end {:g},{:g}", p.x, p.y); }
@@ -79,6 +80,7 @@ class Recorder final : public Tracked,
     lines.push_back(fmt::format(format, std::forward<Args>(args)...));
   }
 
+  ITouchManager& touch;
   ObserverHandleManager handles;
   std::vector<std::string> lines;
 };
@@ -165,6 +167,46 @@ TEST_F(TouchManagerTest, DragsOpenTurnRoundAndCloseWhenTheFingerStandsStill) {
   EXPECT_EQ(Frame(), Lines({"end 148,0", "endV", "joystick 0.000,0.000",
                             "joystick2 0.000,0.000 at 113.44,100.00"}))
       << "a release far from the start is no click";
+}
+
+TEST_F(TouchManagerTest, AClickEndsWithinAHundredthOfTheScreenHeightOnEachAxis) {
+  struct Case {
+    Vec2 offset;
+    bool isClick;
+  };
+  for (const Case& c : {Case{{9.5f, 0}, true}, Case{{0, -9.5f}, true}, Case{{9.5f, 9.5f}, true},
+                        Case{{9.7f, 0}, false}, Case{{0, 9.7f}, false}, Case{{-9.7f, 5}, false}}) {
+    SCOPED_TRACE(testing::Message() << c.offset.x << "," << c.offset.y);
+    Down({200, 300});
+    Frame();
+    Up(Vec2(200, 300) + c.offset);
+    const Lines release = Frame();
+    EXPECT_EQ(release.size(), c.isClick ? 4u : 3u);
+    if (c.isClick) {
+      EXPECT_THAT(release.back(), testing::StartsWith("click"));
+    }
+  }
+}
+
+TEST_F(TouchManagerTest, ADragClosesAfterThreeHundredthsOfASecondWithoutAMove) {
+  // Still frames of 0.015 s reach 0.03 s exactly in the second; one of 0.025 s stays below.
+  for (const float frame : {0.015f, 0.025f}) {
+    SCOPED_TRACE(frame);
+    Down({100, 100});
+    Frame();
+    const auto dragFrame = [&](Vec2 p) {
+      Move(p);
+      Step(1, frame);
+      return recorder->Take();
+    };
+    EXPECT_THAT(dragFrame({110, 100}), Contains("beginH right=true"));
+    EXPECT_THAT(dragFrame({110, 100}), Not(Contains("endH")));
+    EXPECT_THAT(dragFrame({120, 100}), Not(Contains("endH")));
+    EXPECT_THAT(dragFrame({120, 100}), Not(Contains("endH"))) << "a move starts the wait again";
+    EXPECT_THAT(dragFrame({120, 100}), Contains("endH"));
+    Up({120, 100});
+    Frame();
+  }
 }
 
 TEST_F(TouchManagerTest, JoysticksAreUnitVectorsBeyondTheirRadiusAndTinyMovesCount) {
