@@ -62,12 +62,14 @@ TEST_F(Earthquake, ABumpLiftsByTheCurveAroundItsCentreAndSinksBackToTheBase) {
   Quake().NewMesh_Anim(Named("Field"), centre, 1.5f, 2, 1, Rising());
   EXPECT_TRUE(Quake().IsBumping());
   float highest = 0;
+  int peak = -1;
   for (int frame = 0; frame < 20; ++frame) {
     Step();
     const std::vector<float> lifts = Lifts();
     const auto top = std::max_element(lifts.begin(), lifts.end()) - lifts.begin();
     ASSERT_GT(lifts[top], 0) << frame;
     EXPECT_EQ(Distance(base[top], centre), 0) << "highest at the centre";
+    if (lifts[top] > highest) peak = frame;
     highest = std::max(highest, lifts[top]);
     for (std::size_t i = 0; i < lifts.size(); ++i) {
       // The rising curve read at 1 - d / width.
@@ -78,7 +80,11 @@ TEST_F(Earthquake, ABumpLiftsByTheCurveAroundItsCentreAndSinksBackToTheBase) {
         << "the collider follows";
   }
   EXPECT_NEAR(highest, 2, 0.1);
-  Run(1);
+  // It rises for a tenth of its second, in the sixth frame of 1/60 s, and sinks for the rest.
+  EXPECT_TRUE(peak == 5 || peak == 6) << peak;
+  Run(0.6f);
+  EXPECT_TRUE(Quake().IsBumping()) << "still sinking before its second is over";
+  Run(0.1f);
   EXPECT_FALSE(Quake().IsBumping());
   EXPECT_EQ(MeshIn("Field").Vertices(), base) << "back exactly at the base";
 }

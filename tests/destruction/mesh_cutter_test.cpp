@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <set>
@@ -64,6 +65,44 @@ int OpenEdges(const SplitMeshInfo& info) {
   int open = 0;
   for (const auto& [edge, count] : balance) open += count > 0 ? count : 0;
   return open;
+}
+
+/// The two axes a planar texture across `axis` runs along, in u, v order.
+std::pair<int, int> InPlane(KordinataSplit axis) {
+  switch (axis) {
+    case KordinataSplit::XXX:
+      return {1, 2};
+    case KordinataSplit::YYY:
+      return {0, 2};
+    default:
+      return {0, 1};
+  }
+}
+
+/// Every vertex of the sub-mesh has the texture coordinate of its place across the sub-mesh's
+/// extent on the two axes other than `axis`, which spans 0 to 1 on both.
+void ExpectPlanarUv(const SplitMeshInfo& info, const Engine::SubMesh& range, KordinataSplit axis) {
+  const auto [u, v] = InPlane(axis);
+  Vec3 min(1e9f);
+  Vec3 max(-1e9f);
+  for (int i = range.indexStart; i < range.indexStart + range.indexCount; ++i) {
+    min = glm::min(min, info.vertices[info.triangles[i]]);
+    max = glm::max(max, info.vertices[info.triangles[i]]);
+  }
+  Vec2 low(1);
+  Vec2 high(0);
+  for (int i = range.indexStart; i < range.indexStart + range.indexCount; ++i) {
+    const Vec3& p = info.vertices[info.triangles[i]];
+    const Vec2 uv = info.uv[info.triangles[i]];
+    EXPECT_NEAR(uv.x, (p[u] - min[u]) / (max[u] - min[u]), 1e-5f)
+        << p.x << " " << p.y << " " << p.z;
+    EXPECT_NEAR(uv.y, (p[v] - min[v]) / (max[v] - min[v]), 1e-5f)
+        << p.x << " " << p.y << " " << p.z;
+    low = glm::min(low, uv);
+    high = glm::max(high, uv);
+  }
+  EXPECT_EQ(low, Vec2(0));
+  EXPECT_EQ(high, Vec2(1));
 }
 
 TEST(MeshCutter, CutTrianglesTurnToTheirKeptCornersAndASharedEdgeIsListedOnce) {
@@ -130,6 +169,26 @@ TEST(MeshCutter, CutsAndCapsTheWorkedTriangle) {
   EXPECT_EQ(info.triangles, (std::vector<int>{0, 1, 2, 4, 3, 5}));
   EXPECT_EQ(info.subMesh, (std::vector<Engine::SubMesh>{{0, 3}, {3, 3}}));
   EXPECT_TRUE(info.HOLE_dic_granOld_newN.Empty());
+
+  // A second triangle, in a sub-mesh of its own, across the same edge (a, b): one cut vertex.
+  source.vertices.push_back({-1, -1, 0});
+  source.uv.push_back({0.4f, 0.4f});
+  source.triangles.insert(source.triangles.end(), {0, 3, 1});
+  source.subMeshes = {{0, 3}, {3, 3}};
+  SplitMeshInfo two = Fun_Mesh::Write_SplitMeshInfo(MeshOf(source));
+  Fun_CatMesh::OneSide_newVertices(two, KordinataSplit::YYY, 0, true);
+  EXPECT_EQ(two.vertices.size(), 4u) << "a, and the cuts of (a, b), (a, c) and (a, d)";
+  EXPECT_EQ(two.triangles, (std::vector<int>{0, 1, 2, 0, 3, 1}));
+}
+
+TEST(MeshCutter, CapTexturesSpanTheCutOnTheTwoOtherAxes) {
+  const Engine::Mesh mesh = MeshOf(Tests::WallMesh({2, 1, 0.5f}, 8));
+  for (const KordinataSplit axis :
+       {KordinataSplit::XXX, KordinataSplit::YYY, KordinataSplit::ZZZ}) {
+    SCOPED_TRACE(static_cast<int>(axis));
+    const SplitMeshInfo capped = Capped(mesh, axis, 0.1f, true);
+    ExpectPlanarUv(capped, capped.subMesh.back(), axis);
+  }
 }
 
 TEST(MeshCutter, BothCappedHalvesOfAConvexMeshAreClosedAndAddUp) {
@@ -185,28 +244,40 @@ TEST(MeshCutter, APlaneThatMissesLeavesAnEmptyCapWithinTheMesh) {
 
 TEST(MeshCutter, CrushPressesTheCutAndMovesTheBandToItsOwnVertices) {
   const Engine::Mesh mesh = MeshOf(Tests::WallMesh({2, 2, 2}, 4));
-  SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(mesh);
-  Fun_CatMesh::OneSide_newVertices(info, KordinataSplit::YYY, 0.25f, true);
-  const std::size_t before = info.vertices.size();
-  std::vector<int> cutVertices;
-  for (const auto& [edge, vertex] : info.HOLE_dic_granOld_newN.Entries()) {
-    cutVertices.push_back(vertex);
-  }
-  ASSERT_FALSE(cutVertices.empty());
-  Fun_Mesh::Crush_hole(info, KordinataSplit::YYY, 0);
-  for (const int v : cutVertices) EXPECT_EQ(info.vertices[v].y, 0);
-  Fun_Mesh::CreatNewSub_from_CrushHole(info, KordinataSplit::YYY);
-  ASSERT_EQ(info.subMesh.size(), 2u);
-  const Engine::SubMesh band = info.subMesh[1];
-  std::set<int> bandVertices;
-  for (int i = band.indexStart; i < band.indexStart + band.indexCount; ++i) {
-    EXPECT_GE(info.triangles[i], static_cast<int>(before)) << "the band has vertices of its own";
-    bandVertices.insert(info.triangles[i]);
-  }
-  EXPECT_EQ(bandVertices.size(), info.vertices.size() - before) << "each copied once";
-  for (const int v : bandVertices) {
-    EXPECT_GE(info.uv[v].x, 0);
-    EXPECT_LE(info.uv[v].x, 1);
+  for (const KordinataSplit axis :
+       {KordinataSplit::XXX, KordinataSplit::YYY, KordinataSplit::ZZZ}) {
+    SCOPED_TRACE(static_cast<int>(axis));
+    const int k = static_cast<int>(axis);
+    SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(mesh);
+    Fun_CatMesh::OneSide_newVertices(info, axis, 0.25f, true);
+    const std::size_t before = info.vertices.size();
+    const std::vector<Vec3> kept(info.vertices.begin(), info.vertices.end());
+    std::vector<int> cutVertices;
+    for (const auto& [edge, vertex] : info.HOLE_dic_granOld_newN.Entries()) {
+      cutVertices.push_back(vertex);
+    }
+    ASSERT_FALSE(cutVertices.empty());
+    Fun_Mesh::Crush_hole(info, axis, 0);
+    for (std::size_t v = 0; v < before; ++v) {
+      const bool cut = std::find(cutVertices.begin(), cutVertices.end(), v) != cutVertices.end();
+      Vec3 expected = kept[v];
+      if (cut) expected[k] = 0;
+      EXPECT_EQ(info.vertices[v], expected) << v;
+    }
+    const std::vector<int> whole = info.SUB_trianglesNew[0];
+    const std::set<int> bandSources(info.SUB_trianglesNew2[0].begin(),
+                                    info.SUB_trianglesNew2[0].end());
+    Fun_Mesh::CreatNewSub_from_CrushHole(info, axis);
+    ASSERT_EQ(info.subMesh.size(), 2u);
+    EXPECT_EQ(std::vector<int>(info.triangles.begin(), info.triangles.begin() + whole.size()),
+              whole)
+        << "the whole triangles keep their sub-mesh";
+    const Engine::SubMesh band = info.subMesh[1];
+    for (int i = band.indexStart; i < band.indexStart + band.indexCount; ++i) {
+      EXPECT_GE(info.triangles[i], static_cast<int>(before)) << "the band has vertices of its own";
+    }
+    EXPECT_EQ(info.vertices.size() - before, bandSources.size()) << "each copied once";
+    ExpectPlanarUv(info, band, axis);
   }
 }
 

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/data/assets.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/input/input.h"
@@ -33,7 +37,10 @@ class SplitService : public WorldTest {
       {"name": "Services", "components": {"SplitManager": {"Template_PieceFood": "@Piece"}}},
       {"name": "Piece", "active": false, "components": {"MeshFilter": {}, "MeshRenderer": {},
         "MeshCollider": {}}},
-      {"name": "Cake", "position": [3, 0, 1], "components": {"MeshFilter": {},
+      {"name": "Plate", "components": {"MeshFilter": {}, "MeshRenderer": {}, "MeshCollider": {},
+        "SplitTarget": {"MaterialSplit": "materials/sample_yellow.json",
+        "Center_otherMat": "materials/sample_ground.json"}}},
+      {"name": "Cake", "position": [3, 0, 1], "rotation": [0, 30, 0], "components": {"MeshFilter": {},
         "MeshRenderer": {"materials": ["materials/sample_red.json", "materials/sample_blue.json"]},
         "MeshCollider": {}, "SplitTarget": {"MaterialSplit": "materials/sample_yellow.json",
         "isCenter_otherMat": true, "Center_otherMat": "materials/sample_ground.json"},
@@ -65,6 +72,7 @@ TEST_F(SplitService, CuttingInTwoCapsBothHalvesAndSharesOneMaterialList) {
   const auto before = cake.Require<Engine::Renderer>().SharedMaterials();
   Object& piece = Splitter().Cat_2part(Cake(), KordinataSplit::XXX, 0.3f);
   EXPECT_EQ(piece.Position(), cake.Position());
+  EXPECT_GT(std::abs(glm::dot(piece.Rotation(), cake.Rotation())), 1 - 1e-6f) << "turned as it is";
   const Engine::Mesh& upper = MeshOn(piece);
   const Engine::Mesh& lower = MeshOn(cake);
   EXPECT_NEAR(Volume(upper) + Volume(lower), wholeVolume, 1e-4);
@@ -74,7 +82,8 @@ TEST_F(SplitService, CuttingInTwoCapsBothHalvesAndSharesOneMaterialList) {
   const auto materials = cake.Require<Engine::Renderer>().SharedMaterials();
   ASSERT_EQ(materials.size(), 3u);
   EXPECT_EQ(materials[0], before[0]);
-  EXPECT_NE(materials[2], before[0]);
+  EXPECT_EQ(materials[1], before[1]);
+  EXPECT_EQ(materials[2], Cake().Get_MaterialSplit(0.3f)) << "the cap's, last";
   EXPECT_EQ(piece.Require<Engine::Renderer>().SharedMaterials(), materials);
   EXPECT_EQ(piece.Require<Engine::MeshCollider>().Triangles().size(), upper.Triangles().size());
   const auto& collider = cake.Require<Engine::MeshCollider>();
@@ -88,17 +97,47 @@ TEST_F(SplitService, CuttingInTwoCapsBothHalvesAndSharesOneMaterialList) {
 }
 
 TEST_F(SplitService, CutsNearTheCentreTakeTheCentreMaterial) {
-  EXPECT_NE(Cake().Get_MaterialSplit(0.05f), Cake().Get_MaterialSplit(0.1f));
-  EXPECT_EQ(Cake().Get_MaterialSplit(-0.1f), Cake().Get_MaterialSplit(0.5f)) << "strictly within";
+  const auto centre = GetWorld().GetAssets().Load<Engine::Material>("materials/sample_ground.json");
+  const auto cut = GetWorld().GetAssets().Load<Engine::Material>("materials/sample_yellow.json");
+  EXPECT_EQ(Cake().Get_MaterialSplit(0.05f), centre);
+  EXPECT_EQ(Cake().Get_MaterialSplit(-0.0999f), centre);
+  EXPECT_EQ(Cake().Get_MaterialSplit(0.1f), cut) << "strictly within";
+  EXPECT_EQ(Cake().Get_MaterialSplit(-0.1f), cut);
+  // Without the switch, which is off unless set, every cut takes the cut material.
+  EXPECT_EQ(Named("Plate").Require<ISplitTarget>().Get_MaterialSplit(0), cut);
 }
 
 TEST_F(SplitService, CrushesAboveThePlaneOrNothingWhenTheMeshIsBelow) {
   EXPECT_EQ(Splitter().Crush_1piece(Cake(), KordinataSplit::YYY, 0.6f), nullptr);
   EXPECT_FALSE(Splitter().Crush_3pieceMain(Cake(), KordinataSplit::YYY, 0.6f));
+  // At the very top, 0.5, both go on: an empty piece, and a whole target with an empty cap.
+  Object* empty = Splitter().Crush_1piece(Cake(), KordinataSplit::YYY, 0.5f);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(MeshOn(*empty).Triangles().empty());
   Object* piece = Splitter().Crush_1piece(Cake(), KordinataSplit::XXX, 0.2f);
   ASSERT_NE(piece, nullptr);
-  EXPECT_EQ(MeshOn(*piece).SubMeshCount(), 3) << "the pressed band is a sub-mesh of its own";
+  const Engine::Mesh& crushed = MeshOn(*piece);
+  EXPECT_EQ(crushed.SubMeshCount(), 3) << "the pressed band is a sub-mesh of its own";
   EXPECT_EQ(MeshOn(Named("Cake")).SubMeshCount(), 2) << "the target is not changed";
+  EXPECT_EQ(piece->Require<Engine::MeshCollider>().Triangles().size(), crushed.Triangles().size());
+  // Cut across x, the cut edge is pressed to the mesh's ground, and the band's texture runs
+  // across y and z.
+  const Engine::SubMesh band = crushed.SubMeshes().back();
+  float bottom = 1;
+  float top = -1;
+  for (int i = band.indexStart; i < band.indexStart + band.indexCount; ++i) {
+    const Vec3& v = crushed.Vertices()[crushed.Triangles()[i]];
+    if (std::abs(v.x - 0.2f) < 1e-5f) {
+      EXPECT_EQ(v.y, 0) << v.z;
+    }
+    bottom = std::min(bottom, v.y);
+    top = std::max(top, v.y);
+  }
+  ASSERT_LT(bottom, top);
+  for (int i = band.indexStart; i < band.indexStart + band.indexCount; ++i) {
+    const int v = crushed.Triangles()[i];
+    EXPECT_NEAR(crushed.Uv()[v].x, (crushed.Vertices()[v].y - bottom) / (top - bottom), 1e-5f);
+  }
 
   Object& slab = Splitter().Crush_2piece(Cake(), KordinataSplit::XXX, -0.5f, 0.5f);
   const Engine::Mesh& drawn = MeshOn(slab);
@@ -113,8 +152,17 @@ TEST_F(SplitService, CrushesAboveThePlaneOrNothingWhenTheMeshIsBelow) {
     EXPECT_FLOAT_EQ(corner.z, drawnCorner.z * 0.8f);
   }
 
+  EXPECT_EQ(slab.Require<Engine::Renderer>().SharedMaterials(),
+            Named("Cake").Require<Engine::Renderer>().SharedMaterials())
+      << "no cap";
+
+  EXPECT_TRUE(Splitter().Crush_3pieceMain(Cake(), KordinataSplit::YYY, 0.5f));
+  EXPECT_NEAR(Volume(MeshOn(Named("Cake"))), wholeVolume, 1e-4);
   EXPECT_TRUE(Splitter().Crush_3pieceMain(Cake(), KordinataSplit::YYY, 0.1f));
   EXPECT_NEAR(Volume(MeshOn(Named("Cake"))), wholeVolume * 0.6, 1e-4);
+  const auto materials = Named("Cake").Require<Engine::Renderer>().SharedMaterials();
+  ASSERT_EQ(materials.size(), 4u) << "a cap material for each cut";
+  EXPECT_EQ(materials.back(), Cake().Get_MaterialSplit(0.1f));
 }
 
 TEST_F(SplitService, TheTestKeysCutTheirOwnObject) {
