@@ -17,18 +17,19 @@ using namespace Corvane;  // NOLINT(google-build-using-namespace)
 /// template, with whatever targets a test adds.
 class ProjectileScene : public WorldTest {
  protected:
-  /// `variant` is a template file below templates/kit/.
-  void Load(const std::string& variant, const std::string& targets) {
+  /// `variant` is a template file below templates/kit/; `service` the service's fields.
+  void Load(const std::string& variant, const std::string& targets,
+            const std::string& service = R"("speed_bullet": 10)") {
     LoadObjects(fmt::format(R"([
       {{"name": "States", "components": {{"SceneStateManager": {{"InitialStates": ["@Game"]}}}}}},
       {{"name": "Game", "components": {{"SceneState": {{}}}}}},
       {{"name": "Services", "components": {{"VibroManager": {{}}, "FireBoomManager": {{}},
-        "BulletManager": {{"speed_bullet": 10}}}}}},
+        "BulletManager": {{{}}}}}}},
       {{"name": "BoomPool", "components": {{"FireBoomFactory": {{"sablon": "templates/kit/fire_boom.json"}}}}}},
       {{"name": "BulletPool", "components": {{"BulletFactory": {{"poolSize": 2,
         "sablon": "templates/kit/{}.json"}}}}}}{}{}
     ])",
-                            variant, targets.empty() ? "" : ",", targets));
+                            service, variant, targets.empty() ? "" : ",", targets));
     Step();
   }
 
