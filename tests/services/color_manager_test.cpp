@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/random.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "framework/core/rand.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -22,15 +24,15 @@ class ColorManagerTest : public WorldTest {
     }
   }
 
-  static std::string Renderer(std::string_view name, int slot, int variants) {
+  static std::string Renderer(std::string_view name, int slot, int variants, bool isActive = true) {
     std::string list;
     for (int i = 0; i < variants; ++i) {
       list += fmt::format("{}\"materials/test_{}{}.json\"", i == 0 ? "" : ", ", name, i);
     }
-    return fmt::format(R"({{"name": "{}", "components": {{
+    return fmt::format(R"({{"name": "{}", "active": {}, "components": {{
         "MeshRenderer": {{"materials": ["materials/test_base0.json", "materials/test_base1.json"]}},
         "AddColor": {{"nMaterial": {}, "otherMaterials": [{}]}}}}}})",
-                       name, slot, list);
+                       name, isActive, slot, list);
   }
 
   /// Which of its variants the renderer shows in its second slot, or -1.
@@ -58,7 +60,21 @@ TEST_F(ColorManagerTest, EveryRegisteredSlotShowsTheSameVariant) {
     EXPECT_EQ(VariantOf("C"), variant);
     drawn.insert(variant);
   }
-  EXPECT_GT(drawn.size(), 1u) << "the variant is drawn afresh for each scene";
+  EXPECT_EQ(drawn, std::set<int>({0, 1, 2, 3})) << "the variant is drawn afresh for each scene";
+}
+
+TEST_F(ColorManagerTest, OnlyWhatIsThereBeforeTheFirstFrameTakesPartAndNothingDrawsNothing) {
+  PlayRandom::Shared().Seed(5);
+  const int next = Corvane::Rand::Int(1 << 30);
+  PlayRandom::Shared().Seed(5);
+  LoadObjects(fmt::format(R"([{{"name": "Colors", "components": {{"ColorManager": {{}}}}}}, {}])",
+                          Renderer("A", 1, 4, false)));
+  Step();
+  EXPECT_EQ(Corvane::Rand::Int(1 << 30), next) << "with no renderer registered";
+
+  Named("A").SetActive(true);
+  Step();
+  EXPECT_EQ(VariantOf("A"), -1) << "created after the draw: it keeps its own materials";
 }
 
 TEST_F(ColorManagerTest, AMissingSlotOrTooFewVariantsIsAClearError) {

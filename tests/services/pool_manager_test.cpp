@@ -37,7 +37,12 @@ TEST_F(PoolManagerTest, MakesInactiveCopiesAndLendsTheLastMadeFirstThenGrows) {
   LoadPool();
   EXPECT_EQ(CountNamed("Boom"), 4);
   EXPECT_FALSE(Named("Pool/Boom").IsActiveSelf()) << "the template stays inactive";
-  for (const auto& child : Named("Pool").Children()) EXPECT_FALSE(child->IsActive());
+  for (const auto& child : Named("Pool").Children()) {
+    EXPECT_FALSE(child->IsActive());
+    if (child->Name() == "Boom") {
+      EXPECT_EQ(child->Position(), Vec3(1, 2, 3)) << "where its template is";
+    }
+  }
 
   std::vector<Object*> lent;
   for (int i = 0; i < 4; ++i) lent.push_back(&pool->Get_element(TypePool::boom1, {i, 0, 0}));

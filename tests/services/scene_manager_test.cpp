@@ -113,6 +113,19 @@ TEST_F(SceneManagerTest, RunsItsFourPhasesInOrderAwaitingEachObserver) {
                    }));
 }
 
+TEST_F(SceneManagerTest, ALoadAskedForDuringAnotherRunsBesideIt) {
+  Record("A");
+  scenes->LoadSceneAsync(1);
+  Step();
+  scenes->LoadSceneAsync("level_01");
+  Run(1);
+  const auto unloads = std::count_if(notes.begin(), notes.end(), [](const std::string& note) {
+    return note.ends_with(": unload");
+  });
+  EXPECT_EQ(unloads, 2) << "each goes through every phase";
+  EXPECT_EQ(GetWorld().CurrentScene().Name(), "level_01");
+}
+
 TEST_F(SceneManagerTest, APhaseThatFailsIsOverAndTheLoadGoesOn) {
   Record("A").fails = true;
   Record("B");

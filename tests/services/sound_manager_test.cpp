@@ -1,9 +1,12 @@
 #include "framework/services/sound/sound_manager.h"
 
+#include <functional>
 #include <set>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/random.h"
+#include "framework/core/rand.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -77,6 +80,13 @@ TEST_F(SoundManagerTest, PicksAmongAllClipsOfAKindFromEveryEntry) {
     Run(0.6f);
   }
   EXPECT_EQ(heard, std::set<std::string>({"shot0", "shot1", "shot2", "shot3", "shot4"}));
+
+  // A kind of one clip draws no number.
+  PlayRandom::Shared().Seed(5);
+  const int next = Corvane::Rand::Int(1 << 30);
+  PlayRandom::Shared().Seed(5);
+  sound->MakeSound(DataSoundPeremen::win);
+  EXPECT_EQ(Corvane::Rand::Int(1 << 30), next);
 }
 
 TEST_F(SoundManagerTest, PlaysAtTheListenerWithItsSettings) {
@@ -91,6 +101,59 @@ TEST_F(SoundManagerTest, PlaysAtTheListenerWithItsSettings) {
 
   sound->MakeSound(DataSoundPeremen::win, {7, 0, 7}, 30);
   EXPECT_EQ(Playing("sounds/test_win.wav")[0]->GetObject().Position(), Vec3(7, 0, 7));
+}
+
+TEST_F(SoundManagerTest, EveryFormPlaysWhereAndAsLoudAsItSays) {
+  using Kind = DataSoundPeremen;
+  const Vec3 ears(3, 4, 5);
+  const Vec3 there(7, 0, 7);
+  struct Case {
+    std::string form;
+    std::function<void()> play;
+    Vec3 position;
+    float maxDistance;
+    bool loop;
+    float volume;
+    float fadeTime = 0;  ///< Over which it rises from silence to `volume`.
+  };
+  const std::vector<Case> cases = {
+      {"k", [&] { sound->MakeSound(Kind::win); }, ears, 10, false, 1},
+      {"k, volume", [&] { sound->MakeSound(Kind::win, 0.8f); }, ears, 10, false, 0.8f},
+      {"k, at", [&] { sound->MakeSound(Kind::win, there, 30); }, there, 30, false, 1},
+      {"k, at, volume", [&] { sound->MakeSound(Kind::win, there, 30, 0.3f); }, there, 30, false,
+       0.3f},
+      {"loop k, volume, fade", [&] { sound->MakeSoundLoop(Kind::forest, 0.15f, 3); }, ears, 10,
+       true, 0.15f, 3},
+      {"loop k, at", [&] { sound->MakeSoundLoop(Kind::forest, there, 25); }, there, 25, true, 1},
+      {"loop k, at, volume", [&] { sound->MakeSoundLoop(Kind::forest, there, 25, 0.5f); }, there,
+       25, true, 0.5f},
+      {"loop k, at, volume, fade", [&] { sound->MakeSoundLoop(Kind::forest, there, 25, 0.5f, 2); },
+       there, 25, true, 0.5f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    for (const auto& child : Named("Sound").Children()) child->Require<AudioSource>().Stop();
+    c.play();
+    const std::vector<AudioSource*> playing =
+        Playing(c.loop ? "sounds/test_forest.wav" : "sounds/test_win.wav");
+    ASSERT_EQ(playing.size(), 1u);
+    const AudioSource& source = *playing[0];
+    EXPECT_EQ(source.GetObject().Position(), c.position);
+    EXPECT_EQ(source.maxDistance, c.maxDistance);
+    EXPECT_EQ(source.loop, c.loop);
+    if (c.fadeTime == 0) {
+      EXPECT_EQ(source.volume, c.volume);
+      continue;
+    }
+    EXPECT_EQ(source.volume, 0);
+    Run(c.fadeTime / 2);
+    EXPECT_GT(source.volume, 0);
+    EXPECT_LT(source.volume, c.volume);
+    Run(c.fadeTime / 2 - 0.1f);
+    EXPECT_LT(source.volume, c.volume);
+    Run(0.15f);
+    EXPECT_FLOAT_EQ(source.volume, c.volume);
+  }
 }
 
 TEST_F(SoundManagerTest, AKindWithoutClipsPlaysNothingAndTakesNoSource) {
@@ -156,7 +219,9 @@ TEST_F(SoundManagerTest, StoppingALoopEndsItsFadeSoTheNextSoundOnTheSourceKeepsI
       Run(0.25f);
       EXPECT_GT(forest->volume, 0);
       EXPECT_LT(forest->volume, 0.15f);
-      Run(0.3f);
+      Run(0.2f);
+      EXPECT_TRUE(forest->IsPlaying()) << "the fade takes half a second";
+      Run(0.1f);
     } else {
       sound->StopSoundLoop(forest);
     }

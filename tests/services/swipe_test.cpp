@@ -68,6 +68,23 @@ TEST_F(SwipeTest, FastDragsCountFromWhereTheFingerWasAFifthOfASecondAgo) {
   EXPECT_EQ(swipes.Take(), Vectors({{0, 80}, {0, 80}, {0, 80}}));
   Lift({0, 80});
   EXPECT_EQ(swipes.Take(), Vectors({{0, 80}})) << "released within 1 s: the whole flick";
+
+  Press({0, 0}, 5);
+  HoldAt({0, 40});
+  EXPECT_EQ(swipes.Take(), Vectors({{0, 40}, {0, 40}})) << "0.04 screen heights exactly";
+}
+
+TEST_F(SwipeTest, AFastDragWaitsUntilItsStartIsAFifthOfASecondOld) {
+  Place(R"("SwipeFastManager": {})");
+  // Frames of 0.03 s: the press, three samples at the start, then the finger far away.
+  constexpr float kShortFrame = 0.03f;
+  GetInput().PointerDown(Pointer::Mouse(), {0, 0});
+  Step(4, kShortFrame);
+  GetInput().PointerMove(Pointer::Mouse(), {0, 100});
+  Step(4, kShortFrame);
+  EXPECT_EQ(swipes.Take(), Vectors()) << "at 0.21 s the first sample is 0.18 s old";
+  Step(1, kShortFrame);
+  EXPECT_EQ(swipes.Take(), Vectors({{0, 100}}));
 }
 
 TEST_F(SwipeTest, FlicksAtReleaseNeedAShortTouchAndEightPixels) {
@@ -78,7 +95,7 @@ TEST_F(SwipeTest, FlicksAtReleaseNeedAShortTouchAndEightPixels) {
     Vectors expected;
   };
   for (const Case& c : {Case{2, 8, {{0, 8}}}, Case{2, 7.9f, {}}, Case{15, 8, {{0, 8}}},
-                        Case{16, 8, {}}, Case{0, 100, {}}}) {
+                        Case{16, 8, {}}, Case{0, 100, {}}, Case{1, 100, {}}}) {
     SCOPED_TRACE(testing::Message() << c.heldFrames << " frames, " << c.distance << " pixels");
     Press({0, 500}, c.heldFrames);
     Lift({0, 500 + c.distance});
@@ -107,7 +124,7 @@ TEST_F(SwipeTest, ASwipeAtReleaseCoversItsDistanceInTheLastWindow) {
       HoldAt({0, c.distance * 2 / 3});
     }
     Lift({0, c.distance});
-    EXPECT_EQ(swipes.Take().size(), c.isSwipe ? 1u : 0u);
+    EXPECT_EQ(swipes.Take(), c.isSwipe ? Vectors({{0, c.distance}}) : Vectors());
   }
 }
 
