@@ -35,6 +35,8 @@ class Descriptor {
     return fd_;
   }
   const fs::path& Path() const { return path_; }
+  /// Hands the descriptor over, to be closed by its new owner.
+  int Release() { return std::exchange(fd_, -1); }
 
   void Close() {
     if (fd_ < 0) return;
@@ -93,7 +95,35 @@ class PosixReadableFile final : public ReadableFile {
   Descriptor file_;
 };
 
+/// Opens without waiting, as a named pipe would make a plain open wait for the other end, and
+/// refuses anything but a regular file. The descriptor then blocks as usual.
+int OpenRegular(const fs::path& path, int flags, std::string_view what) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) Fail(what, path);
+  Descriptor file(fd, path);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) Fail(what, path);
+  if (!S_ISREG(status.st_mode)) {
+    throw FileError("cannot {} \"{}\": it is not a regular file", what, path.string());
+  }
+  const int current = ::fcntl(fd, F_GETFL);
+  if (current < 0 || ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK) != 0) Fail(what, path);
+  return file.Release();
+}
+
 }  // namespace
+
+fs::path MoveAside(Files& files, const fs::path& path) {
+  constexpr int kTries = 100;
+  for (int n = 1; n <= kTries; ++n) {
+    fs::path aside = path;
+    aside += n == 1 ? std::string(".broken") : fmt::format(".broken.{}", n);
+    if (files.KindOf(aside) != FileKind::None) continue;
+    files.Move(path, aside);
+    return aside;
+  }
+  throw FileError("cannot move \"{}\" aside: every name for it is taken", path.string());
+}
 
 std::vector<std::uint8_t> ReadWholeFile(Files& files, const fs::path& path, std::size_t limit) {
   const std::unique_ptr<ReadableFile> file = files.Open(path);
@@ -112,22 +142,25 @@ std::vector<std::uint8_t> ReadWholeFile(Files& files, const fs::path& path, std:
 }
 
 std::unique_ptr<WritableFile> PosixFiles::Create(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) Fail("create", path);
-  return std::make_unique<PosixWritableFile>(fd, path);
+  return std::make_unique<PosixWritableFile>(
+      OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, "create"), path);
 }
 
 std::unique_ptr<ReadableFile> PosixFiles::Open(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) Fail("open", path);
-  return std::make_unique<PosixReadableFile>(fd, path);
+  return std::make_unique<PosixReadableFile>(OpenRegular(path, O_RDONLY, "open"), path);
 }
 
-bool PosixFiles::Exists(const fs::path& path) {
+FileKind PosixFiles::KindOf(const fs::path& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) return true;
-  if (errno == ENOENT || errno == ENOTDIR) return false;
-  Fail("look for", path);
+  if (::lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return FileKind::None;
+    Fail("look for", path);
+  }
+  // A link that leads nowhere, or round in a loop, is in the way like any other odd entry.
+  if (S_ISLNK(status.st_mode) && ::stat(path.c_str(), &status) != 0) return FileKind::Other;
+  if (S_ISREG(status.st_mode)) return FileKind::File;
+  if (S_ISDIR(status.st_mode)) return FileKind::Folder;
+  return FileKind::Other;
 }
 
 void PosixFiles::Delete(const fs::path& path) {
@@ -145,7 +178,7 @@ void PosixFiles::CreateFolder(const fs::path& folder) {
 }
 
 void PosixFiles::SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) Fail("open the folder", folder);
   Descriptor directory(fd, folder);
   if (::fsync(directory.Get()) != 0) Fail("flush the folder", folder);

@@ -45,18 +45,23 @@ class ReadableFile {
   virtual void Close() = 0;
 };
 
+/// What is at a path. A symbolic link counts as what it leads to; one that leads nowhere, or round
+/// in a loop, is `Other`.
+enum class FileKind { None, File, Folder, Other };
+
 /// The file operations that a store of saved data needs. Each throws `FileError` when it fails.
 class Files {
  public:
   virtual ~Files() = default;
 
-  /// Creates the file, or empties the one that is there.
+  /// Creates the file, or empties the one that is there. Neither this nor `Open` waits on
+  /// anything: what is not a regular file, such as a named pipe, is refused at once.
   virtual std::unique_ptr<WritableFile> Create(const std::filesystem::path& path) = 0;
   virtual std::unique_ptr<ReadableFile> Open(const std::filesystem::path& path) = 0;
-  virtual bool Exists(const std::filesystem::path& path) = 0;
+  virtual FileKind KindOf(const std::filesystem::path& path) = 0;
   /// Deleting a file that is not there does nothing.
   virtual void Delete(const std::filesystem::path& path) = 0;
-  /// Renames, replacing whatever is at `to`.
+  /// Renames, replacing whatever is at `to`. A link is renamed, not what it leads to.
   virtual void Move(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   /// Makes the folder and those above it, if they are not there.
   virtual void CreateFolder(const std::filesystem::path& folder) = 0;
@@ -68,12 +73,16 @@ class Files {
 std::vector<std::uint8_t> ReadWholeFile(Files& files, const std::filesystem::path& path,
                                         std::size_t limit);
 
+/// Moves what is at `path` out of the way, to the first free name of "NAME.broken",
+/// "NAME.broken.2" and so on beside it, and returns that name. Nothing is replaced.
+std::filesystem::path MoveAside(Files& files, const std::filesystem::path& path);
+
 /// The operating system's files.
 class PosixFiles final : public Files {
  public:
   std::unique_ptr<WritableFile> Create(const std::filesystem::path& path) override;
   std::unique_ptr<ReadableFile> Open(const std::filesystem::path& path) override;
-  bool Exists(const std::filesystem::path& path) override;
+  FileKind KindOf(const std::filesystem::path& path) override;
   void Delete(const std::filesystem::path& path) override;
   void Move(const std::filesystem::path& from, const std::filesystem::path& to) override;
   void CreateFolder(const std::filesystem::path& folder) override;

@@ -7,15 +7,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 
 namespace Engine {
 namespace {
@@ -59,7 +58,9 @@ void WriteAtomically(const fs::path& path, const std::string& text) {
   fs::path temporary = path;
   temporary += ".new";
   {
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // Never waits on a named pipe in the way: the write fails instead.
+    Descriptor file(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644));
     if (file.Get() < 0) ThrowSystemError("cannot write", temporary);
     const char* data = text.data();
     std::size_t left = text.size();
@@ -89,7 +90,7 @@ void WriteAtomically(const fs::path& path, const std::string& text) {
     ThrowSystemError("cannot replace", path);
   }
   // The rename itself lives in the folder, which must reach the disk too.
-  Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
   if (directory.Get() < 0 || ::fsync(directory.Get()) != 0) ThrowSystemError("cannot sync", folder);
 }
 
@@ -105,6 +106,9 @@ bool FitsFloat(const Json& value) {
   return std::abs(value.get<double>()) <= double{std::numeric_limits<float>::max()};
 }
 
+/// Larger files are not preferences.
+constexpr std::size_t kLargestFile = 16 << 20;
+
 fs::path FileIn(const fs::path& folder) {
   return folder.empty() ? fs::path() : folder / Preferences::kFileName;
 }
@@ -119,24 +123,25 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     Read();
   } catch (const std::exception& error) {
     values_.clear();
-    fs::path broken = file_;
-    broken += ".broken";
-    std::error_code ignored;
-    fs::rename(file_, broken, ignored);
-    Log::Error("the preferences could not be read and start empty; the old file is \"{}\": {}",
-               broken.string(), error.what());
+    PosixFiles files;
+    try {
+      const fs::path broken = MoveAside(files, file_);
+      Log::Error("the preferences could not be read and start empty; the old file is \"{}\": {}",
+                 broken.string(), error.what());
+    } catch (const FileError& aside) {
+      Log::Error("the preferences could not be read and start empty: {}; {}", error.what(),
+                 aside.what());
+    }
   }
 }
 
 void Preferences::Read() {
-  std::error_code error;
-  if (!fs::exists(file_, error)) return;
-  std::ifstream stream(file_, std::ios::binary);
-  if (!stream) ThrowSystemError("cannot read", file_);
-  std::stringstream text;
-  text << stream.rdbuf();
+  PosixFiles files;
+  if (files.KindOf(file_) == FileKind::None) return;
+  // Refuses a folder or a named pipe in the file's place at once, without waiting on it.
+  const std::vector<std::uint8_t> text = ReadWholeFile(files, file_, kLargestFile);
 
-  const Json json = Json::parse(text.str());
+  const Json json = Json::parse(text.begin(), text.end());
   if (!json.is_object()) throw Error("the file holds no object");
   for (const auto& [section, entries] : json.items()) {
     if (!entries.is_object()) throw Error("\"{}\" is not an object", section);
@@ -203,6 +208,20 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+std::optional<int> Preferences::FindInt(std::string_view key) const {
+  const auto found = values_.find(key);
+  const int* value = found != values_.end() ? std::get_if<int>(&found->second) : nullptr;
+  return value != nullptr ? std::optional(*value) : std::nullopt;
+}
+
+bool Preferences::Restore() {
+  if (file_.empty() || values_.empty()) return false;
+  std::error_code error;
+  if (fs::symlink_status(file_, error).type() != fs::file_type::not_found) return false;
+  Commit(values_);
+  return true;
+}
 
 bool Preferences::HasKey(std::string_view key) const { return values_.contains(key); }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,8 +24,9 @@ class Preferences : public System {
   /// The file's name in the data folder.
   static constexpr const char* kFileName = "preferences.json";
 
-  /// Reads the file, if there is one. A file that cannot be read is put aside under the name
-  /// "preferences.json.broken", logged, and the store starts empty.
+  /// Reads the file, if there is one. A file that cannot be read, or anything else in its place, is
+  /// moved aside to "preferences.json.broken" (or the first free "preferences.json.broken.N"),
+  /// logged, and the store starts empty.
   explicit Preferences(World& world);
   /// Keeps the values in `file`, or in memory if it is empty.
   explicit Preferences(std::filesystem::path file);
@@ -33,6 +35,8 @@ class Preferences : public System {
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, const std::string& fallback = "") const;
+  /// The integer under `key`; none if there is none or the value is of another kind.
+  std::optional<int> FindInt(std::string_view key) const;
 
   /// Stores a value, replacing one of any type. If the file cannot be written, this throws and
   /// nothing changes, in memory or on disk.
@@ -44,6 +48,9 @@ class Preferences : public System {
   /// Removing a key that is not there does nothing.
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  /// Writes the values again if their file has gone, as when the data folder was removed while the
+  /// program ran; says whether it did. Throws, as the setters do, if the file cannot be written.
+  bool Restore();
 
   /// Where the values are kept; empty when in memory.
   const std::filesystem::path& File() const { return file_; }

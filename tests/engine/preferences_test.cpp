@@ -1,7 +1,10 @@
 #include "engine/storage/preferences.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/support/world_test.h"
 
@@ -93,7 +96,51 @@ TEST_F(PreferencesTest, AnUnreadableFileIsPutAsideAndLogged) {
     std::ifstream broken(fs::path(File()) += ".broken");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(broken), {}), text);
     DropWorld();
+    fs::remove_all(folder);
   }
+}
+
+TEST_F(PreferencesTest, AnythingButAFileInTheirPlaceIsMovedAsideWithoutWaitingOnIt) {
+  fs::create_directories(folder);
+  const fs::path file = File();
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"a folder", [&] { fs::create_directories(file / "inside"); }},
+      {"a link in a loop", [&] { fs::create_symlink(file, file); }},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    cases[i].second();
+    EXPECT_FALSE(Prefs().HasKey("a")) << cases[i].first;
+    EXPECT_EQ(TakeErrors().size(), 1u) << cases[i].first;
+    // Each is kept under a name of its own; none replaces another.
+    fs::path aside = fs::path(file) += i == 0 ? ".broken" : fmt::format(".broken.{}", i + 1);
+    EXPECT_TRUE(fs::symlink_status(aside).type() != fs::file_type::not_found) << cases[i].first;
+    Prefs().SetInt("a", 1);
+    DropWorld();
+    EXPECT_EQ(Prefs().GetInt("a"), 1) << cases[i].first;
+    DropWorld();
+    fs::remove(file);
+  }
+}
+
+TEST_F(PreferencesTest, AnIntegerIsFoundOnlyAsAnInteger) {
+  Prefs().SetInt("n", 31);
+  Prefs().SetFloat("f", 31.0f);
+  Prefs().SetString("s", "31");
+  EXPECT_EQ(Prefs().FindInt("n"), 31);
+  EXPECT_EQ(Prefs().FindInt("f"), std::nullopt);
+  EXPECT_EQ(Prefs().FindInt("s"), std::nullopt);
+  EXPECT_EQ(Prefs().FindInt("missing"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, AFileThatWentIsWrittenAgainOnRestore) {
+  EXPECT_FALSE(Prefs().Restore()) << "no values, nothing to restore";
+  Prefs().SetInt("VERSION_DATA_MAIN", 31);
+  EXPECT_FALSE(Prefs().Restore()) << "the file is there";
+  fs::remove_all(folder);
+  EXPECT_TRUE(Prefs().Restore());
+  DropWorld();
+  EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
 }
 
 TEST(Preferences, WithNoFolderTheyStayInMemory) {

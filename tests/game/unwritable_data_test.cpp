@@ -21,7 +21,7 @@ class ReadOnlyFiles final : public Files {
  public:
   std::unique_ptr<WritableFile> Create(const fs::path& path) override { Refuse(path); }
   std::unique_ptr<ReadableFile> Open(const fs::path& path) override { return disk_.Open(path); }
-  bool Exists(const fs::path& path) override { return disk_.Exists(path); }
+  FileKind KindOf(const fs::path& path) override { return disk_.KindOf(path); }
   void Delete(const fs::path& path) override { Refuse(path); }
   void Move(const fs::path& from, const fs::path& /*to*/) override { Refuse(from); }
   void CreateFolder(const fs::path& folder) override {

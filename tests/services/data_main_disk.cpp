@@ -7,6 +7,16 @@ namespace Tests {
 using Engine::FileError;
 namespace fs = std::filesystem;
 
+namespace {
+
+DiskEntry Entry(const auto& node, const Bytes& contents) {
+  DiskEntry entry(contents);
+  entry.kind = node.kind;
+  return entry;
+}
+
+}  // namespace
+
 class MemoryDiskFile final : public Engine::WritableFile, public Engine::ReadableFile {
  public:
   MemoryDiskFile(MemoryDisk& disk, std::string path, std::shared_ptr<MemoryDisk::Node> node)
@@ -52,6 +62,7 @@ class MemoryDiskView final : public Engine::Files {
     disk_.Operation("create", path);
     auto& node = disk_.live_[path];
     if (node) {
+      MemoryDisk::RequireFile(*node, "create", path);
       node->contents.clear();
     } else {
       node = std::make_shared<MemoryDisk::Node>();
@@ -65,17 +76,34 @@ class MemoryDiskView final : public Engine::Files {
     const auto found = disk_.live_.find(path);
     if (found == disk_.live_.end())
       throw FileError("cannot open \"{}\": no such file", path.string());
+    MemoryDisk::RequireFile(*found->second, "open", path);
     return std::make_unique<MemoryDiskFile>(disk_, path, found->second);
   }
 
-  bool Exists(const fs::path& path) override {
+  Engine::FileKind KindOf(const fs::path& path) override {
     disk_.Operation("look for", path);
-    return disk_.live_.contains(path);
+    const auto found = disk_.live_.find(path);
+    if (found == disk_.live_.end()) return Engine::FileKind::None;
+    switch (found->second->kind) {
+      case DiskEntry::Kind::File:
+      case DiskEntry::Kind::Locked:
+        return Engine::FileKind::File;
+      case DiskEntry::Kind::Folder:
+        return Engine::FileKind::Folder;
+      default:
+        return Engine::FileKind::Other;
+    }
   }
 
   void Delete(const fs::path& path) override {
     disk_.Operation("delete", path);
-    if (disk_.live_.erase(path) > 0) disk_.Change(path, "", nullptr);
+    const auto found = disk_.live_.find(path);
+    if (found == disk_.live_.end()) return;
+    if (found->second->kind == DiskEntry::Kind::Folder) {
+      throw FileError("cannot delete \"{}\": Is a directory", path.string());
+    }
+    disk_.live_.erase(found);
+    disk_.Change(path, "", nullptr);
   }
 
   void Move(const fs::path& from, const fs::path& to) override {
@@ -84,6 +112,12 @@ class MemoryDiskView final : public Engine::Files {
     if (found == disk_.live_.end())
       throw FileError("cannot move \"{}\": no such file", from.string());
     const auto node = found->second;
+    // A folder and anything else cannot take each other's place.
+    const auto target = disk_.live_.find(to);
+    if (target != disk_.live_.end() && (target->second->kind == DiskEntry::Kind::Folder) !=
+                                           (node->kind == DiskEntry::Kind::Folder)) {
+      throw FileError("cannot move \"{}\": Is a directory, or is not one", from.string());
+    }
     disk_.live_.erase(found);
     disk_.live_[to] = node;
     disk_.Change(from, to, node);
@@ -103,8 +137,8 @@ class MemoryDiskView final : public Engine::Files {
 
 void MemoryDisk::Reset(const DiskImage& files) {
   live_.clear();
-  for (const auto& [path, contents] : files) {
-    live_[path] = std::make_shared<Node>(Node{contents, contents});
+  for (const auto& [path, entry] : files) {
+    live_[path] = std::make_shared<Node>(Node{entry.kind, entry.bytes, entry.bytes});
   }
   flushed_ = live_;
   changes_.clear();
@@ -112,7 +146,7 @@ void MemoryDisk::Reset(const DiskImage& files) {
 
 DiskImage MemoryDisk::Live() const {
   DiskImage image;
-  for (const auto& [path, node] : live_) image[path] = node->contents;
+  for (const auto& [path, node] : live_) image[path] = Entry(*node, node->contents);
   return image;
 }
 
@@ -121,7 +155,7 @@ std::vector<DiskImage> MemoryDisk::CrashImages() const {
   Folder folder = flushed_;
   for (std::size_t applied = 0;; ++applied) {
     DiskImage& image = images.emplace_back();
-    for (const auto& [path, node] : folder) image[path] = node->flushed;
+    for (const auto& [path, node] : folder) image[path] = Entry(*node, node->flushed);
     if (applied == changes_.size()) break;
     Apply(folder, changes_[applied]);
   }
@@ -137,6 +171,16 @@ void MemoryDisk::Operation(const std::string& what, const std::string& path) {
   if (!IsFailing()) return;
   if (failure == Failure::PowerCut) throw PowerCut{};
   throw FileError("cannot {} \"{}\": no space left on the disk", what, path);
+}
+
+void MemoryDisk::RequireFile(const Node& node, const std::string& what, const std::string& path) {
+  if (node.kind == DiskEntry::Kind::File) return;
+  // Opening never waits: a pipe with no writer, or no reader, is refused at once, as is a loop.
+  const char* cause = node.kind == DiskEntry::Kind::Folder   ? "Is a directory"
+                      : node.kind == DiskEntry::Kind::Pipe   ? "it is not a regular file"
+                      : node.kind == DiskEntry::Kind::Locked ? "Permission denied"
+                                                             : "Too many levels of symbolic links";
+  throw FileError("cannot {} \"{}\": {}", what, path, cause);
 }
 
 void MemoryDisk::Change(std::string from, std::string to, std::shared_ptr<Node> node) {

@@ -11,8 +11,26 @@
 namespace Tests {
 
 using Bytes = std::vector<std::uint8_t>;
-/// Files by path, with their contents.
-using DiskImage = std::map<std::string, Bytes>;
+
+/// What is at a path: a file with its contents, or something else that file operations meet.
+struct DiskEntry {
+  /// `Locked` is a file that cannot be read, as one without the permission.
+  enum class Kind { File, Folder, Pipe, LinkLoop, Locked };
+
+  DiskEntry(Bytes contents = {})
+      : bytes(std::move(contents)) {}  // NOLINT(google-explicit-constructor)
+  static DiskEntry Of(Kind kind) {
+    DiskEntry entry;
+    entry.kind = kind;
+    return entry;
+  }
+
+  Kind kind = Kind::File;
+  Bytes bytes;
+  auto operator<=>(const DiskEntry&) const = default;
+};
+/// What is on the disk, by path.
+using DiskImage = std::map<std::string, DiskEntry>;
 
 /// What a save meets when the power goes: nothing after it runs.
 struct PowerCut {};
@@ -32,7 +50,7 @@ class MemoryDisk {
   /// Operations so far.
   int operations = 0;
 
-  /// Makes the disk hold exactly these files, all of them flushed.
+  /// Makes the disk hold exactly these entries, all of them flushed.
   void Reset(const DiskImage& files);
   DiskImage Live() const;
   /// Every state that a crash at this moment could leave.
@@ -46,6 +64,7 @@ class MemoryDisk {
   friend class MemoryDiskFile;
 
   struct Node {
+    DiskEntry::Kind kind = DiskEntry::Kind::File;
     Bytes contents;
     Bytes flushed;
   };
@@ -61,6 +80,8 @@ class MemoryDisk {
   bool IsFailing() const { return operations == failAt; }
   void Change(std::string from, std::string to, std::shared_ptr<Node> node);
   static void Apply(Folder& folder, const struct Change& change);
+  /// Throws as the system would where a file operation meets what is not a regular file.
+  static void RequireFile(const Node& node, const std::string& what, const std::string& path);
 
   Folder live_;
   Folder flushed_;

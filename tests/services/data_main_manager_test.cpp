@@ -1,6 +1,7 @@
 #include "framework/services/data_main/data_main_manager.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -67,7 +68,9 @@ class DataMain : public WorldTest {
   std::map<std::string, Bytes> Files() {
     std::map<std::string, Bytes> files;
     if (onMemoryDisk) {
-      for (const auto& [path, contents] : disk.Live()) files[fs::path(path).filename()] = contents;
+      for (const auto& [path, entry] : disk.Live()) {
+        if (entry.kind == DiskEntry::Kind::File) files[fs::path(path).filename()] = entry.bytes;
+      }
     } else if (fs::exists(folder)) {
       for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".bin") continue;
@@ -258,8 +261,8 @@ TEST_F(DataMain, SavesRotateTheFiles) {
 std::optional<DataMainStore> LoadImage(const DiskImage& image, const std::string& folder) {
   for (const char* name : {"/DataMain.bin", "/DataMain_new.bin", "/DataMain_old.bin"}) {
     const auto file = image.find(folder + name);
-    if (file == image.end()) continue;
-    if (auto store = ReadDataMainStream(file->second)) return store;
+    if (file == image.end() || file->second.kind != DiskEntry::Kind::File) continue;
+    if (auto store = ReadDataMainStream(file->second.bytes)) return store;
   }
   return DataMainStore{};
 }
@@ -316,7 +319,7 @@ TEST_F(DataMain, AFailureAtAnyStepOfASaveLeavesAWholeStore) {
 }
 
 TEST_F(DataMain, AFullDiskAtTheFirstRunIsReportedAndPlayGoesOn) {
-  disk.failAt = 2;  // Creating the first file.
+  disk.failAt = 5;  // Creating the first file, once the three names are seen to be free.
   Start();
   EXPECT_EQ(Failures(), 1);
   EXPECT_THAT(messages, testing::Contains(testing::AllOf(testing::HasSubstr("cannot save"),
@@ -331,5 +334,385 @@ TEST_F(DataMain, AFullDiskAtTheFirstRunIsReportedAndPlayGoesOn) {
               testing::ElementsAre(testing::Pair("DataMain.bin", WriteDataMainStream({}))));
 }
 
+/// What a start meets: the disk, and the preferences' file (none when there is none).
+struct DiskState {
+  DiskImage disk;
+  std::optional<std::string> preferences;
+  auto operator<=>(const DiskState&) const = default;
+};
+
+/// Where a fault strikes: the operation, counted from 1 from the start of the game or from the
+/// start of its first save.
+struct Fault {
+  int at = 0;
+  MemoryDisk::Failure failure = MemoryDisk::Failure::DiskFull;
+  bool fromSave = false;
+};
+
+/// One run of the game: it starts, reads the store, and saves a new level.
+struct GameRun {
+  std::optional<int> level;      ///< What the start read; none if the power went before.
+  bool saved = false;            ///< The save worked.
+  bool faulted = false;          ///< The fault struck.
+  int newestOnDisk = 0;          ///< The newest level whole on disk once the store was read.
+  std::vector<DiskState> after;  ///< What the disk may hold when the game is next started.
+};
+
+class DataMainFaults : public DataMain {
+ protected:
+  static constexpr const char* kScene =
+      R"([{"name": "Data", "components": {"DataMainManager": {}}}])";
+
+  fs::path PreferencesFile() const { return folder / Preferences::kFileName; }
+
+  DiskState Snapshot(const DiskImage& image) const {
+    DiskState state{image, std::nullopt};
+    if (fs::is_regular_file(PreferencesFile())) {
+      std::ifstream file(PreferencesFile(), std::ios::binary);
+      state.preferences = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return state;
+  }
+
+  void Lay(const DiskState& state) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (state.preferences) std::ofstream(PreferencesFile(), std::ios::binary) << *state.preferences;
+    disk.Reset(state.disk);
+  }
+
+  /// The newest level of the whole stores under the store's three names.
+  int NewestOnDisk(const DiskImage& image) const {
+    int newest = 0;
+    for (const char* name : {"DataMain.bin", "DataMain_new.bin", "DataMain_old.bin"}) {
+      const auto file = image.find(PathOf(name));
+      if (file == image.end() || file->second.kind != DiskEntry::Kind::File) continue;
+      if (const auto store = ReadDataMainStream(file->second.bytes)) {
+        const ST* level = store->Find(P::nLevel);
+        newest = std::max(newest, level ? std::get<std::int32_t>(*level->v) : 1);
+      }
+    }
+    return newest;
+  }
+
+  GameRun StartAndSave(const DiskState& state, Fault fault, int level) {
+    DropWorld();
+    Lay(state);
+    disk.operations = 0;
+    disk.failAt = fault.fromSave ? 0 : fault.at;
+    disk.failure = fault.failure;
+    GameRun run;
+    bool isCut = false;
+    try {
+      GetWorld().Get<FileAccess>().Use(disk.View());
+      LoadObjects(kScene);
+      run.level = Store().GetDataMainAs<std::int32_t>(P::nLevel);
+      run.newestOnDisk = NewestOnDisk(disk.Live());
+      if (fault.fromSave) {
+        disk.operations = 0;
+        disk.failAt = fault.at;
+      }
+      const int failures = Failures();
+      Store().SetDataMain(P::nLevel, level, true);
+      run.saved = Failures() == failures;
+    } catch (const PowerCut&) {
+      isCut = true;
+    }
+    run.faulted = disk.operations >= disk.failAt && disk.failAt > 0;
+    disk.failAt = 0;
+    if (isCut) {
+      for (const DiskImage& image : disk.CrashImages()) run.after.push_back(Snapshot(image));
+    } else {
+      run.after.push_back(Snapshot(disk.Live()));
+    }
+    TakeErrors();  // Damaged preferences are logged as errors.
+    DropWorld();
+    return run;
+  }
+
+  /// Every fault of both kinds at every operation, until the run goes through without one.
+  template <class Each>
+  void EveryFault(const DiskState& state, bool fromSave, int level, Each each) {
+    for (const auto failure : {MemoryDisk::Failure::DiskFull, MemoryDisk::Failure::PowerCut}) {
+      for (int at = 1;; ++at) {
+        const GameRun run = StartAndSave(state, {at, failure, fromSave}, level);
+        each(run,
+             fmt::format("{} at operation {}",
+                         failure == MemoryDisk::Failure::PowerCut ? "power cut" : "full disk", at));
+        if (!run.faulted) break;
+        ASSERT_LT(at, 100) << "a save that never ends";
+      }
+    }
+  }
+};
+
+TEST_F(DataMainFaults, NoPairOfFaultsLosesAStoreThatWasWhole) {
+  const auto level = [&](int n) { return StreamOf({{P::nLevel, n}}); };
+  Bytes cut = level(5);
+  cut.resize(cut.size() / 2);
+  const std::string version31 = R"({"ints": {"VERSION_DATA_MAIN": 31}})";
+  const auto folderEntry = DiskEntry::Of(DiskEntry::Kind::Folder);
+  const auto pipe = DiskEntry::Of(DiskEntry::Kind::Pipe);
+  const auto loop = DiskEntry::Of(DiskEntry::Kind::LinkLoop);
+  struct Case {
+    std::string name;
+    std::map<std::string, DiskEntry> files;
+    std::optional<std::string> preferences;
+    int reads;  ///< The level the first start reads.
+    /// What stands in the preferences' place instead of a file.
+    std::function<void(const fs::path&)> oddPreferences = nullptr;
+    bool isAnotherVersion = false;
+  };
+  const std::vector<Case> cases = {
+      {"first run", {}, std::nullopt, 1},
+      {"current and old",
+       {{"DataMain.bin", level(5)}, {"DataMain_old.bin", level(4)}},
+       version31,
+       5},
+      {"cut between the moves",
+       {{"DataMain_new.bin", level(5)}, {"DataMain_old.bin", level(4)}},
+       version31,
+       5},
+      {"only the new file", {{"DataMain_new.bin", level(5)}}, version31, 5},
+      {"only the old file", {{"DataMain_old.bin", level(5)}}, version31, 5},
+      {"current cut short", {{"DataMain.bin", cut}, {"DataMain_old.bin", level(4)}}, version31, 4},
+      {"new cut short", {{"DataMain.bin", level(5)}, {"DataMain_new.bin", cut}}, version31, 5},
+      {"nothing readable", {{"DataMain.bin", cut}, {"DataMain_new.bin", Bytes{}}}, version31, 1},
+      {"no preferences",
+       {{"DataMain.bin", level(5)}, {"DataMain_old.bin", level(4)}},
+       std::nullopt,
+       5},
+      {"broken preferences",
+       {{"DataMain.bin", level(5)}},
+       R"({"ints": {"VERSION_DATA_MAIN": 3)",
+       5},
+      {"empty preferences", {{"DataMain.bin", level(5)}}, "", 5},
+      {"version as text",
+       {{"DataMain.bin", level(5)}},
+       R"({"strings": {"VERSION_DATA_MAIN": "31"}})",
+       5},
+      {"version as a float",
+       {{"DataMain.bin", level(5)}},
+       R"({"floats": {"VERSION_DATA_MAIN": 31.0}})",
+       5},
+      {"a folder for the preferences",
+       {{"DataMain.bin", level(5)}},
+       std::nullopt,
+       5,
+       [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+      {"a pipe for the preferences",
+       {{"DataMain.bin", level(5)}},
+       std::nullopt,
+       5,
+       [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"a folder for the current file",
+       {{"DataMain.bin", folderEntry}, {"DataMain_old.bin", level(5)}},
+       version31,
+       5},
+      {"a folder for the old file",
+       {{"DataMain.bin", level(5)}, {"DataMain_old.bin", folderEntry}},
+       version31,
+       5},
+      {"a folder for the new file",
+       {{"DataMain.bin", level(5)}, {"DataMain_new.bin", folderEntry}},
+       version31,
+       5},
+      {"a pipe for the current file",
+       {{"DataMain.bin", pipe}, {"DataMain_old.bin", level(5)}},
+       version31,
+       5},
+      {"a link loop for the current file",
+       {{"DataMain.bin", loop}, {"DataMain_new.bin", level(5)}},
+       version31,
+       5},
+      {"another version",
+       {{"DataMain.bin", level(9)}},
+       R"({"ints": {"VERSION_DATA_MAIN": 30}})",
+       1,
+       nullptr,
+       true},
+  };
+
+  std::map<DiskState, int> readAfter;  // What a start without faults reads.
+  for (const Case& c : cases) {
+    DiskState first;
+    for (const auto& [name, entry] : c.files) first.disk[PathOf(name)] = entry;
+    first.preferences = c.preferences;
+    if (c.oddPreferences) {
+      // Laid by hand: the state holds files only.
+      DropWorld();
+      Lay(first);
+      c.oddPreferences(PreferencesFile());
+    }
+    const GameRun plain = StartAndSave(first, {}, 100);
+    ASSERT_EQ(plain.level, c.reads) << c.name;
+    ASSERT_TRUE(plain.saved) << c.name;
+    if (c.oddPreferences) continue;  // The preferences are a file again, as the other rows test.
+
+    // Before the first fault the newest whole store is the one the start read, and no older one
+    // may be read after it: not even the one a store of another version left behind.
+    const int newest = c.isAnotherVersion ? 1 : plain.newestOnDisk;
+    std::map<DiskState, std::vector<GameRun>> secondRuns;
+    EveryFault(first, true, 100, [&](const GameRun& run, const std::string& fault) {
+      for (const DiskState& state : run.after) {
+        if (secondRuns.contains(state)) continue;
+        std::vector<GameRun>& runs = secondRuns[state];
+        EveryFault(state, false, 200, [&](const GameRun& second, const std::string& secondFault) {
+          runs.push_back(second);
+          const std::string where = fmt::format("{}: {}, then {}", c.name, fault, secondFault);
+          if (second.level) {
+            EXPECT_GE(*second.level, run.saved ? 100 : newest) << where;
+          }
+          for (const DiskState& last : second.after) {
+            if (!readAfter.contains(last)) readAfter[last] = *StartAndSave(last, {}, 300).level;
+            const int read = readAfter[last];
+            EXPECT_GE(read, second.saved ? 200 : run.saved ? 100 : newest) << where;
+            if (second.level) {
+              EXPECT_GE(read, *second.level) << where << ": less than the start before read";
+            }
+          }
+        });
+      }
+    });
+  }
+}
+
+TEST_F(DataMainFaults, EachFaultIsToldInOneLineThatNamesThePathAndWhatTheGameDoes) {
+  const auto level = [&](int n) { return StreamOf({{P::nLevel, n}}); };
+  const std::string current = PathOf("DataMain.bin");
+  const std::string old = PathOf("DataMain_old.bin");
+  struct Case {
+    std::map<std::string, DiskEntry> files;
+    bool hasVersion;
+    int reads;
+    std::vector<std::string> told;  ///< Parts of the one warning.
+    /// What is on disk once the store is read.
+    std::map<std::string, DiskEntry::Kind> after;
+  };
+  const std::vector<Case> cases = {
+      {{{"DataMain.bin", DiskEntry::Of(DiskEntry::Kind::Folder)}, {"DataMain_old.bin", level(5)}},
+       true,
+       5,
+       {current, "is a folder", "moved to \"" + current + ".broken\""},
+       {{"DataMain.bin", DiskEntry::Kind::File}, {"DataMain.bin.broken", DiskEntry::Kind::Folder}}},
+      {{{"DataMain.bin", DiskEntry::Of(DiskEntry::Kind::Pipe)}, {"DataMain_old.bin", level(5)}},
+       true,
+       5,
+       {current, "not a regular file", "moved to"},
+       {{"DataMain.bin", DiskEntry::Kind::File}, {"DataMain.bin.broken", DiskEntry::Kind::Pipe}}},
+      {{{"DataMain.bin", Bytes{0, 1}}, {"DataMain_old.bin", level(4)}},
+       true,
+       4,
+       {current, "cannot be read", "kept as \"" + current + ".broken\"", "goes on from \"" + old},
+       {{"DataMain.bin", DiskEntry::Kind::File}, {"DataMain.bin.broken", DiskEntry::Kind::File}}},
+      {{{"DataMain_old.bin", level(5)}},
+       true,
+       5,
+       {current, "is missing", "goes on from the save before it"},
+       {{"DataMain.bin", DiskEntry::Kind::File}}},
+      {{{"DataMain.bin", DiskEntry::Of(DiskEntry::Kind::Locked)}, {"DataMain_old.bin", level(4)}},
+       true,
+       4,
+       {current, "Permission denied", "saves nothing until a later start reads it"},
+       {{"DataMain.bin", DiskEntry::Kind::Locked}, {"DataMain_old.bin", DiskEntry::Kind::File}}},
+      {{{"DataMain.bin", level(5)}},
+       false,
+       5,
+       {PreferencesFile().string(), "\"VERSION_DATA_MAIN\" is missing", "read as format 31"},
+       {{"DataMain.bin", DiskEntry::Kind::File}}},
+  };
+  for (const Case& c : cases) {
+    DropWorld();
+    fs::remove_all(folder);
+    DiskImage image;
+    for (const auto& [name, entry] : c.files) image[PathOf(name)] = entry;
+    disk.Reset(image);
+    if (c.hasVersion) Prefs().SetInt("VERSION_DATA_MAIN", 31);
+    messages.clear();
+    Start();
+    const std::string name = c.told.at(1);
+    EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(c.reads)) << name;
+    std::vector<std::string> told;
+    for (const std::string& message : messages) {
+      if (std::all_of(c.told.begin(), c.told.end(), [&](const std::string& part) {
+            return message.find(part) != std::string::npos;
+          })) {
+        told.push_back(message);
+      }
+    }
+    EXPECT_EQ(told.size(), 1u) << name << ": " << testing::PrintToString(messages);
+    std::map<std::string, DiskEntry::Kind> after;
+    for (const auto& [path, entry] : disk.Live()) after[fs::path(path).filename()] = entry.kind;
+    EXPECT_EQ(after, c.after) << name;
+    if (c.hasVersion) {
+      EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
+    }
+    changeHandle->Dispose();
+  }
+}
+
+TEST_F(DataMain, AFileThatCannotBeReadAtAllIsNeverSavedOver) {
+  DiskImage image;
+  image[PathOf("DataMain.bin")] = DiskEntry::Of(DiskEntry::Kind::Locked);
+  image[PathOf("DataMain_old.bin")] = StreamOf({{P::nLevel, 4}});
+  disk.Reset(image);
+  Prefs().SetInt("VERSION_DATA_MAIN", 31);
+  Start();
+  EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(4));
+  Store().SetDataMain(P::nLevel, 5, true);
+  EXPECT_EQ(Failures(), 1);
+  EXPECT_EQ(disk.Live(), image) << "nothing moved, nothing written";
+
+  // Once it reads again, the store is read from it, and saving goes on.
+  image[PathOf("DataMain.bin")] = StreamOf({{P::nLevel, 7}});
+  disk.Reset(image);
+  Restart();
+  EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(7));
+  Store().SetDataMain(P::nLevel, 8, true);
+  EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(DataMain, ADataFolderRemovedWhileTheGameRunsIsMadeAgainWithThePreferences) {
+  onMemoryDisk = false;
+  Start();
+  Store().SetDataMain(P::nLevel, 5, true);
+  Prefs().SetInt("Barrel_5", 2);
+  fs::remove_all(folder);
+  messages.clear();
+  Store().SetDataMain(P::nLevel, 6, true);
+  EXPECT_THAT(messages, testing::ElementsAre(testing::AllOf(
+                            testing::HasSubstr((folder / "preferences.json").string()),
+                            testing::HasSubstr("written again"))));
+  messages.clear();
+  Restart();
+  EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(6));
+  EXPECT_EQ(Prefs().GetInt("Barrel_5"), 2);
+  EXPECT_THAT(messages, testing::IsEmpty()) << "the version was there";
+}
+
+TEST_F(DataMain, SavingThatWorksAgainIsToldAndALaterFailureToo) {
+  Start();
+  messages.clear();
+  const int saveOperations = [&] {
+    const int before = disk.operations;
+    Store().Save();
+    return disk.operations - before;
+  }();
+  for (int round = 0; round < 2; ++round) {
+    disk.failAt = disk.operations + saveOperations / 2;
+    Store().SetDataMain(P::nLevel, 2 + round, true);
+    Store().SetDataMain(P::nLevel, 3 + round, true);  // The disk has room again.
+  }
+  EXPECT_EQ(Failures(), 2);
+  ASSERT_EQ(messages.size(), 4u) << testing::PrintToString(messages);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THAT(messages[2 * round],
+                testing::AllOf(testing::HasSubstr("cannot save in"),
+                               testing::HasSubstr("tries again at every save"),
+                               testing::Not(testing::HasSubstr("only until"))));
+    EXPECT_THAT(messages[2 * round + 1],
+                testing::HasSubstr("saves in \"" + folder.string() + "\" again"));
+  }
+}
 }  // namespace
 }  // namespace Tests

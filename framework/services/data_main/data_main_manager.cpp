@@ -1,7 +1,10 @@
 #include "framework/services/data_main/data_main_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/base/log.h"
 #include "engine/storage/failed_writes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -67,15 +70,42 @@ std::filesystem::path DataMainManager::FilePath_old() const {
 void DataMainManager::BindIntoContainer(Container& container) {
   AbstractService::BindIntoContainer(container);
   Preferences& preferences = GetWorld().Get<Preferences>();
-  if (preferences.HasKey(kVersionKey) && preferences.GetInt(kVersionKey) == VERSION_DATA_MAIN) {
-    BD = Load();
+  const std::optional<int> version = preferences.FindInt(kVersionKey);
+  if (version && *version != VERSION_DATA_MAIN) {
+    // A store of another format is not read: the save moves it to the old file's name.
+    StartAfresh();
     return;
   }
 
+  std::optional<DataMainStore> store = Load();
+  if (version) {
+    BD = std::move(store).value_or(DataMainStore{});
+    return;
+  }
+  if (!store) {
+    StartAfresh();
+    return;
+  }
+  // The preferences were lost or damaged, not the store: no other format ever wrote these files.
+  BD = std::move(*store);
+  Log::Warning(
+      "the preferences \"{}\" do not say which format the saved game is in (\"{}\" is {}); the "
+      "saved game is read as format {}, and that is recorded again",
+      preferences.File().string(), kVersionKey,
+      preferences.HasKey(kVersionKey) ? "not an integer" : "missing", VERSION_DATA_MAIN);
+  try {
+    preferences.SetInt(kVersionKey, VERSION_DATA_MAIN);
+  } catch (const std::exception& error) {
+    // The next start finds the version missing again, and reads the store again.
+    GetWorld().Get<FailedWrites>().Report(error);
+  }
+}
+
+void DataMainManager::StartAfresh() {
   BD = {};
   try {
     Write();
-    preferences.SetInt(kVersionKey, VERSION_DATA_MAIN);
+    GetWorld().Get<Preferences>().SetInt(kVersionKey, VERSION_DATA_MAIN);
   } catch (const std::exception& error) {
     // A read-only or full disk, for the store or for the preferences. The game can still be
     // played from memory. The version stays unrecorded, so the next start tries again, and a
@@ -84,26 +114,125 @@ void DataMainManager::BindIntoContainer(Container& container) {
   }
 }
 
-DataMainStore DataMainManager::Load() const {
-  if (FilePath().empty()) return {};
+Engine::FileKind DataMainManager::Clear(Files& files, const std::filesystem::path& path) {
+  const FileKind kind = files.KindOf(path);
+  if (kind == FileKind::None || kind == FileKind::File) return kind;
+  const std::filesystem::path aside = MoveAside(files, path);
+  Log::Warning(
+      "\"{}\" is {}, not a saved game; it is moved to \"{}\", and the game saves in its place",
+      path.string(), kind == FileKind::Folder ? "a folder" : "not a regular file", aside.string());
+  return FileKind::None;
+}
+
+void DataMainManager::MakeCurrent(Files& files) {
+  files.Move(readFrom_, FilePath());
+  readFrom_.clear();
+  files.SyncFolder(GetWorld().DataFolder());
+}
+
+std::optional<DataMainStore> DataMainManager::Load() {
+  readFrom_.clear();
+  unread_.clear();
+  if (FilePath().empty()) return std::nullopt;
   Files& files = GetWorld().Get<FileAccess>().Get();
+  struct Unreadable {
+    std::filesystem::path path;
+    std::string why;
+  };
+  std::vector<Unreadable> unreadable;
+  std::optional<DataMainStore> store;
+  std::filesystem::path from;
+  std::string unreadWhy;
   for (const auto& path : {FilePath(), FilePath_new(), FilePath_old()}) {
-    try {
-      if (!files.Exists(path)) continue;
-      if (auto store = ReadDataMainStream(ReadWholeFile(files, path, kLargestFile))) {
-        return std::move(*store);
+    // A failure to look or to read may pass, so it is tried twice; contents that are not a store
+    // stay so.
+    std::optional<std::string> error;
+    bool isThere = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      try {
+        error.reset();
+        isThere = Clear(files, path) != FileKind::None;
+        if (isThere) store = ReadDataMainStream(ReadWholeFile(files, path, kLargestFile));
+        break;
+      } catch (const Engine::FileError& failure) {
+        error = failure.what();
       }
-    } catch (const Engine::FileError&) {
-      // An unreadable file is passed over for the next one.
+    }
+    if (error) {
+      if (unread_.empty()) {
+        unread_ = path;
+        unreadWhy = *error;
+      }
+      continue;
+    }
+    if (!isThere) continue;
+    if (store) {
+      from = path;
+      break;
+    }
+    unreadable.push_back({path, "it holds no saved game"});
+  }
+
+  const std::string next = store ? fmt::format("the game goes on from \"{}\"", from.string())
+                                 : std::string("the game starts with no saved progress");
+  if (!unread_.empty()) {
+    // Whatever it holds may be the newest progress: nothing is moved or saved over it.
+    Log::Warning("\"{}\" cannot be read ({}); {}, and saves nothing until a later start reads it",
+                 unread_.string(), unreadWhy, next);
+    return store;
+  }
+  for (const Unreadable& file : unreadable) {
+    // The new file that does not read is a save cut short, which the next save writes again.
+    if (file.path == FilePath_new()) continue;
+    try {
+      const std::filesystem::path aside = MoveAside(files, file.path);
+      Log::Warning("\"{}\" cannot be read ({}); it is kept as \"{}\", and {}", file.path.string(),
+                   file.why, aside.string(), next);
+    } catch (const Engine::FileError& error) {
+      GetWorld().Get<FailedWrites>().Report(error);
     }
   }
-  return {};
+
+  if (store && from != FilePath()) {
+    // Until the backup is the current file again, the next save would overwrite it, or rotate an
+    // older store over it.
+    if (from == FilePath_new()) {
+      Log::Info("a save was cut short; \"{}\" holds the newest progress and becomes \"{}\"",
+                from.string(), FilePath().string());
+    } else if (std::none_of(unreadable.begin(), unreadable.end(),
+                            [&](const Unreadable& file) { return file.path == FilePath(); })) {
+      Log::Warning("\"{}\" is missing; the game goes on from the save before it, \"{}\"",
+                   FilePath().string(), from.string());
+    }
+    readFrom_ = from;
+    try {
+      MakeCurrent(files);
+    } catch (const Engine::FileError& error) {
+      // The next save makes it current first, or fails before it could overwrite it.
+      GetWorld().Get<FailedWrites>().Report(error);
+    }
+  }
+  return store;
 }
 
 void DataMainManager::Save() {
   try {
     Write();
+    GetWorld().Get<FailedWrites>().Recovered();
   } catch (const Engine::FileError& error) {
+    GetWorld().Get<FailedWrites>().Report(error);
+  }
+}
+
+void DataMainManager::RestorePreferences() {
+  Preferences& preferences = GetWorld().Get<Preferences>();
+  try {
+    if (preferences.Restore()) {
+      Log::Warning("\"{}\" was gone while the game ran; it is written again, beside the saved game",
+                   preferences.File().string());
+    }
+  } catch (const std::exception& error) {
+    // The store is still saved: a start that finds no version reads it.
     GetWorld().Get<FailedWrites>().Report(error);
   }
 }
@@ -112,8 +241,20 @@ void DataMainManager::Write() {
   if (FilePath().empty()) return;
   Files& files = GetWorld().Get<FileAccess>().Get();
   const std::vector<std::uint8_t> stream = WriteDataMainStream(BD);
+  if (!unread_.empty()) {
+    throw Engine::FileError("\"{}\" could not be read, and the game does not save over it",
+                            unread_.string());
+  }
 
   files.CreateFolder(GetWorld().DataFolder());
+  RestorePreferences();
+  FileKind current = Clear(files, FilePath());
+  Clear(files, FilePath_new());
+  Clear(files, FilePath_old());
+  if (!readFrom_.empty()) {
+    MakeCurrent(files);
+    current = FileKind::File;
+  }
   try {
     // The new store reaches the disk before any rename, so that no crash can leave a name that
     // points at a file whose contents were never written.
@@ -130,10 +271,10 @@ void DataMainManager::Write() {
     throw;
   }
 
-  if (files.Exists(FilePath())) {
+  if (current == FileKind::File) {
     files.Delete(FilePath_old());
     files.Move(FilePath(), FilePath_old());
-    if (files.Exists(FilePath())) files.Delete(FilePath());
+    if (files.KindOf(FilePath()) != FileKind::None) files.Delete(FilePath());
   }
   files.Move(FilePath_new(), FilePath());
   files.SyncFolder(GetWorld().DataFolder());
