@@ -64,6 +64,8 @@ Parsed ParseOptions(int argc, const char* const* argv) {
   app.add_option("--screenshot", options.screenshot,
                  "Writes the last frame's picture to a PNG file")
       ->option_text("FILE.png");
+  // Not for players, so not in the help.
+  app.add_flag("--save-every-frame", options.saveEveryFrame)->group("");
 
   try {
     app.parse(argc, argv);

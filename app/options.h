@@ -24,6 +24,9 @@ struct Options {
   std::optional<int> frames;
   /// Where the last frame's picture goes.
   std::filesystem::path screenshot;
+  /// For tests of the saved data: every frame adds 1 to the saved level and saves, and standard
+  /// output gets a line for the level read at the start and for each level saved.
+  bool saveEveryFrame = false;
 };
 
 /// What parsing found: options to run with, or an exit code when there is nothing to run (help

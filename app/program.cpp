@@ -22,6 +22,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/storage/failed_writes.h"
+#include "framework/services/data_main/data_main_manager.h"
 
 namespace App {
 namespace {
@@ -69,6 +70,22 @@ class Picture {
   Backends::UiRenderer interface_;
 };
 
+/// `--save-every-frame`: the next level is saved, and told on standard output once it is on disk.
+void SaveTheNextLevel(Engine::World& world, bool& hasTold) {
+  auto* store = world.Find<Corvane::DataMainManager>();
+  if (store == nullptr) return;
+  const auto level = Corvane::DataMainPeremen::nLevel;
+  if (!std::exchange(hasTold, true)) {
+    std::printf("level %d read\n", store->GetDataMainAs<std::int32_t>(level));
+  }
+  const int failures = world.Get<Engine::FailedWrites>().Count();
+  store->PlusDataMain(level, std::int32_t{1}, true);
+  if (world.Get<Engine::FailedWrites>().Count() == failures) {
+    std::printf("level %d saved\n", store->GetDataMainAs<std::int32_t>(level));
+  }
+  std::fflush(stdout);
+}
+
 /// The interface's font. Without it no text would show, so the program does not start.
 fs::path RequireFont() {
   fs::path font = Backends::DefaultFontFile();
@@ -111,6 +128,7 @@ int RunProgram(const Options& options) {
   FramePacer pacer;
   float frameTime = FramePacer::kPeriod;
   bool hasScreenshot = false;
+  bool hasToldLevel = false;
   for (int frame = 0; window.IsOpen() && (!isCounted || frame < *options.frames); ++frame) {
     window.PumpEvents(input);
     if (window.IsMinimised() && !isCounted) {
@@ -123,6 +141,7 @@ int RunProgram(const Options& options) {
 
     world.SetScreenSize(window.DrawableSize());
     world.Step(frameTime);
+    if (options.saveEveryFrame) SaveTheNextLevel(world, hasToldLevel);
     picture.Draw();
     if (isCounted && frame + 1 == *options.frames && !options.screenshot.empty()) {
       window.SaveScreenshot(options.screenshot);

@@ -114,12 +114,15 @@ void DataMainManager::StartAfresh() {
   }
 }
 
-Engine::FileKind DataMainManager::Clear(Files& files, const std::filesystem::path& path) {
+Engine::FileKind DataMainManager::Clear(Files& files, const std::filesystem::path& path,
+                                        bool* wasMoved) {
   const FileKind kind = files.KindOf(path);
   if (kind == FileKind::None || kind == FileKind::File) return kind;
   const std::filesystem::path aside = MoveAside(files, path);
+  if (wasMoved != nullptr) *wasMoved = true;
   Log::Warning(
-      "\"{}\" is {}, not a saved game; it is moved to \"{}\", and the game saves in its place",
+      "\"{}\" is {}, so it cannot hold the saved game; it is moved to \"{}\", and the game "
+      "saves in its place",
       path.string(), kind == FileKind::Folder ? "a folder" : "not a regular file", aside.string());
   return FileKind::None;
 }
@@ -143,6 +146,7 @@ std::optional<DataMainStore> DataMainManager::Load() {
   std::optional<DataMainStore> store;
   std::filesystem::path from;
   std::string unreadWhy;
+  bool wasInTheWay = false;  // Something else had the current file's name, and was told.
   for (const auto& path : {FilePath(), FilePath_new(), FilePath_old()}) {
     // A failure to look or to read may pass, so it is tried twice; contents that are not a store
     // stay so.
@@ -151,7 +155,9 @@ std::optional<DataMainStore> DataMainManager::Load() {
     for (int attempt = 0; attempt < 2; ++attempt) {
       try {
         error.reset();
-        isThere = Clear(files, path) != FileKind::None;
+        bool wasMoved = false;
+        isThere = Clear(files, path, &wasMoved) != FileKind::None;
+        if (wasMoved && path == FilePath()) wasInTheWay = true;
         if (isThere) store = ReadDataMainStream(ReadWholeFile(files, path, kLargestFile));
         break;
       } catch (const Engine::FileError& failure) {
@@ -199,7 +205,8 @@ std::optional<DataMainStore> DataMainManager::Load() {
     if (from == FilePath_new()) {
       Log::Info("a save was cut short; \"{}\" holds the newest progress and becomes \"{}\"",
                 from.string(), FilePath().string());
-    } else if (std::none_of(unreadable.begin(), unreadable.end(),
+    } else if (!wasInTheWay &&
+               std::none_of(unreadable.begin(), unreadable.end(),
                             [&](const Unreadable& file) { return file.path == FilePath(); })) {
       Log::Warning("\"{}\" is missing; the game goes on from the save before it, \"{}\"",
                    FilePath().string(), from.string());

@@ -59,9 +59,10 @@ class DataMainManager : public AbstractService<IDataMainManager>, public IDataMa
   void Write();
   /// Saves the empty store and records the version, as on a first run.
   void StartAfresh();
-  /// Moves what is at `path` aside, and says so, if it is not a regular file. Returns what is
-  /// left at `path`: a file, or nothing.
-  Engine::FileKind Clear(Engine::Files& files, const std::filesystem::path& path);
+  /// Moves what is at `path` aside, and says so, if it is not a regular file; `wasMoved` then
+  /// becomes true. Returns what is left at `path`: a file, or nothing.
+  Engine::FileKind Clear(Engine::Files& files, const std::filesystem::path& path,
+                         bool* wasMoved = nullptr);
   /// Moves the backup the store was read from to the current file's name.
   void MakeCurrent(Engine::Files& files);
   /// Writes the preferences again if they went with the data folder while the game ran.
