@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/material.h"
+#include "engine/haptics/haptics.h"
 #include "engine/spline/spline.h"
 #include "framework/services/data_main/data_main_manager.h"
 #include "game/presentation/ui_indicator_health_mm.h"
@@ -9,6 +12,7 @@
 #include "game/units/agent_pl.h"
 #include "game/units/table_arm.h"
 #include "tests/game/level_test.h"
+#include "tests/support/counting_haptics.h"
 
 namespace Tests {
 namespace {
@@ -208,6 +212,36 @@ TEST_F(Route, CuttingDropsThePointsBeforeTheNearestOne) {
   const std::vector<Vec3> expected{Vec3(5, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 5), Vec3(5, 0, 5)};
   EXPECT_EQ(curve.Get_curvePosList(), expected);
   EXPECT_EQ(curve.RouteSpline()->PointCount(), 5) << "the drawn line is left as it is";
+}
+
+// The line fades in as the vehicle is picked, holds a second after the finger lifts and then fades
+// out over half a second, its dashes crawling all the while; the finger feels the pick and the
+// release.
+TEST_F(Route, TheLineFadesInHoldsASecondAfterTheReleaseAndFadesOutWithCrawlingDashes) {
+  int rumbles = 0;
+  Load("level_01");
+  GetWorld().Get<Haptics>().SetDevice(std::make_unique<CountingHaptics>(rumbles));
+  const int pulses = static_cast<int>(Haptics::Pattern(HapticPreset::MediumImpact).size());
+  const Material& line = *Named("Route").RequireInChildren<LineRenderer>().GetMaterial();
+  const Vec3 start = Left().Get_posCenter_Bottom();
+  Down(PixelOf(start));
+  Step();
+  Run(0.15f);
+  EXPECT_FLOAT_EQ(line.Color().a, 1) << "in within a tenth of a second";
+  EXPECT_EQ(rumbles, pulses);
+  Up(PixelOf(start));
+  Step();
+  Run(0.9f);
+  EXPECT_FLOAT_EQ(line.Color().a, 1) << "held for a second";
+  const float dashes = line.GetTextureOffset("_MainTex").x;
+  Run(0.25f);
+  EXPECT_NEAR(line.GetTextureOffset("_MainTex").x - dashes, -2.4f * 0.25f, 1e-3f);
+  EXPECT_GT(line.Color().a, 0.2f);
+  EXPECT_LT(line.Color().a, 0.9f) << "fading";
+  EXPECT_TRUE(Curve().IsVisual());
+  Run(0.4f);
+  EXPECT_FALSE(Curve().IsVisual());
+  EXPECT_EQ(rumbles, 2 * pulses);
 }
 
 TEST_F(Route, TheLineFadesASecondAfterTheReleaseAndANewPickStartsAfresh) {
