@@ -37,6 +37,7 @@ class UIIndicatorHealth1 : public AbstractBehaviour {
   void UpdateLineLife(const Agent& agent);
 
   const std::array<Handle<Slider>, 3>& Sliders() const { return mySliderS; }
+  const std::array<Handle<Image>, 3>& Fills() const { return imageFillS; }
 
  private:
   Handle<Camera> myCamera;

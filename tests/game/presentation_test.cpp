@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/graphics/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -68,6 +69,49 @@ TEST_F(Presentation, BarsFollowTheLivingAndGoWhenPlayEnds) {
   Registry().ListAgentEnemy[0]->MinusHealth(1e4f);
   EXPECT_EQ(State().stateGame, StateGame::Win);
   EXPECT_EQ(Bars().BarsInUse(), 0) << "the bars go when play ends";
+}
+
+// Blue over the player's units and red over the enemy's, five units above each; on the begin screen
+// the bars hold still as placed, and from the first touch they follow and refresh.
+TEST_F(Presentation, BarsTakeTheirSidesColourAndFollowTheirUnitsOnlyInPlay) {
+  Load("level_01");
+  Agent& tank = *Registry().ListAgentPL[0];
+  Agent& enemy = *Registry().ListAgentEnemy[0];
+  for (const auto& [unit, colour] :
+       {std::pair{&tank, Color(0, 0, 1, 1)}, std::pair{&enemy, Color(1, 0, 0, 1)}}) {
+    const UIIndicatorHealth1* bar = Bars().BarOf(*unit);
+    ASSERT_NE(bar, nullptr);
+    for (const Handle<Image>& fill : bar->Fills()) EXPECT_EQ(fill->GetColor(), colour);
+  }
+  const auto over = [&](const Agent& unit) {
+    const Vec3 pixel =
+        Camera::Main(GetWorld())->WorldToScreenPoint(unit.Get_posCenter_Bottom() + Vec3(0, 0, 5));
+    return Vec2(pixel.x, pixel.y);
+  };
+  const auto at = [&](const Agent& unit) {
+    const Vec3 position = Bars().BarOf(unit)->GetObject().Position();
+    return Vec2(position.x, position.y);
+  };
+  EXPECT_NEAR(glm::distance(at(tank), over(tank)), 0, 0.5f);
+  const Vec2 placed = at(tank);
+  tank.GetObject().SetPosition(tank.Get_posCenter_Bottom() + Vec3(10, 0, 0));
+  tank.health = 50;
+  Run(0.25f);
+  EXPECT_EQ(at(tank), placed);
+  EXPECT_EQ(Bars().BarOf(tank)->Sliders()[0]->Value(), 1);
+  FirstTouch();
+  Run(0.15f);
+  EXPECT_NEAR(glm::distance(at(tank), over(tank)), 0, 0.5f);
+  EXPECT_NEAR(Bars().BarOf(tank)->Sliders()[0]->Value(), 0.5f, 1e-4);
+}
+
+TEST_F(Presentation, ThePoolOfBarsGrowsToAsManyAsTheUnitsThatLive) {
+  StartLevelOne();
+  for (int i = 0; i < 21; ++i)
+    Registry().CloneAgentPL(*Registry().ListAgentPL[0], TypeArm::Truck,
+                            Vec3(static_cast<float>(i % 7) * 8 - 24, 0, -20 + (i / 7) * 8));
+  Run(0.15f);
+  EXPECT_EQ(Bars().BarsInUse(), 25);
 }
 
 TEST_F(Presentation, AWinBringsThePanelItsButtonAfterTheDropAndPulsingStars) {
