@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -116,9 +119,25 @@ TEST_F(Presentation, ThePoolOfBarsGrowsToAsManyAsTheUnitsThatLive) {
 
 TEST_F(Presentation, AWinBringsThePanelItsButtonAfterTheDropAndPulsingStars) {
   StartLevelOne();
+  const auto y = [&](std::string_view name) {
+    return The<RectTransform>(name).AnchoredPosition().y;
+  };
+  const float top = y("SmileState/SmileScreen/Top");
+  const float title = y("WinState/WinScreen/Title");
+  const float panel = y("WinState/WinScreen/Panel");
+  EXPECT_FALSE(Named("Fireworks/Left").IsActiveSelf());
   for (const Handle<Agent>& enemy : std::vector(Registry().ListAgentEnemy))
     enemy->MinusHealth(1e4f);
   Step();
+  EXPECT_TRUE(The<ParticleSystem>("Fireworks/Left").IsPlaying()) << "fireworks";
+  EXPECT_GT(y("SmileState/SmileScreen/Top"), top + 350) << "the praise drops from 400 above";
+  EXPECT_GT(y("WinState/WinScreen/Title"), title + 100) << "the title from 150 above";
+  EXPECT_GT(y("WinState/WinScreen/Panel"), panel + 60) << "the panel from 100 above";
+  const std::string face = TextOf(Named("SmileState/SmileScreen/Top/Face"));
+  EXPECT_NE(std::find_if(UI_stateSmile::SpriteWin.begin(), UI_stateSmile::SpriteWin.end(),
+                         [&](int sprite) { return face == fmt::format("<sprite={}>", sprite); }),
+            UI_stateSmile::SpriteWin.end())
+      << face;
   EXPECT_TRUE(The<SceneState>("WinState").IsVisible());
   EXPECT_TRUE(The<SceneState>("SmileState").IsVisible());
   EXPECT_FALSE(The<SceneState>("LostState").IsVisible());
@@ -135,6 +154,11 @@ TEST_F(Presentation, AWinBringsThePanelItsButtonAfterTheDropAndPulsingStars) {
   Run(0.2f);
   EXPECT_TRUE(Named("WinState/WinScreen/Panel/Next").IsActiveSelf());
   for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_TRUE(Named(star).IsActive());
+  Run(0.5f);
+  EXPECT_NEAR(Named("Star1").LocalScale().x, 1, 0.02f) << "settled in half a second";
+  EXPECT_GT(Named("Star2").LocalScale().x, 1.1f) << "and the second swells";
+  Run(2);
+  EXPECT_GT(Named("Star1").LocalScale().x, 1.1f) << "the first again, three seconds on";
 }
 
 TEST_F(Presentation, ALossShowsASadFaceAndNoStars) {

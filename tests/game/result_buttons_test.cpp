@@ -11,16 +11,18 @@ namespace {
 class ResultButtons : public BattleTest {
  protected:
   void LoadWithScreens() {
-    const auto screen = [](const char* name, const char* kind) {
+    const auto screen = [](const char* name, const char* kind, const char* field) {
       return fmt::format(
           R"({{"name": "{0}", "components": {{"ObjectContext": {{}}, "SceneState": {{}},
-               "{1}": {{"Button1": "@{0}Button"}}}},
+               "{1}": {{"{2}": "@{0}Button"}}}},
                "children": [{{"name": "{0}Button",
                               "components": {{"RectTransform": {{"anchoredPosition": [0, 50]}}}}}}]}})",
-          name, kind);
+          name, kind, field);
     };
     LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}) + "," + Unit("Enemy", "truck_enemy", {0, 0, 60}) +
-              "," + screen("WinScreen", "UIStateWin") + "," + screen("LostScreen", "UIStateLost"));
+              "," + screen("WinScreen", "UIStateWin", "Button1") + "," +
+              screen("LostScreen", "UIStateLost", "Button1") + "," +
+              screen("SmileScreen", "UI_stateSmile", "ButtonWin_5"));
     Begin();
     Step();
   }
@@ -42,12 +44,18 @@ TEST_F(ResultButtons, EachScreenComesUpOnItsOwnEndAndItsButtonRisesAfterAWait) {
     (State().*c.end)();
     EXPECT_TRUE(IsUp(c.screen)) << c.screen;
     EXPECT_FALSE(IsUp(c.other)) << c.screen;
+    EXPECT_TRUE(IsUp("SmileScreen")) << "the praise comes up on either end";
+    // The praise screen's button keeps the same time as the plain screens'.
+    const std::vector<std::string> rising = {button, "SmileScreenButton"};
     Step();
-    EXPECT_NEAR(ButtonY(button), place - 200, 1e-3) << c.screen << ": waits below its place";
+    for (const std::string& b : rising)
+      EXPECT_NEAR(ButtonY(b), place - 200, 1e-3) << b << ": waits below its place";
     Run(1.4f);
-    EXPECT_NEAR(ButtonY(button), place - 200, 1e-3) << c.screen << ": still waiting";
+    for (const std::string& b : rising)
+      EXPECT_NEAR(ButtonY(b), place - 200, 1e-3) << b << ": still waiting";
     Run(0.7f);
-    EXPECT_NEAR(ButtonY(button), place, 1e-3) << c.screen << ": risen in half a second";
+    for (const std::string& b : rising)
+      EXPECT_NEAR(ButtonY(b), place, 1e-3) << b << ": risen in half a second";
     DropWorld();
   }
 }
