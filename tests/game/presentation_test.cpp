@@ -5,6 +5,8 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/spline/spline.h"
+#include "engine/spline/spline_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -211,15 +213,28 @@ TEST_F(Presentation, TheLevelShowsTheSavedLevelAndTheBeginScreenGoesAtTheFirstTo
   Step();
 }
 
+// Half a second in, the hand runs along its path at 55 units a second, rests half a second at the
+// end and starts again, until the first touch.
 TEST_F(Presentation, TheHandTracesTheRouteUntilTheFirstTouch) {
   Load("level_01");
   Object& hand = Named("Tutorial/HandCanvas/Hand");
+  const SplineController& tracer = The<SplineController>("Tutorial/Tracer");
+  const float length = The<Spline>("Tutorial/Path").Length();
   EXPECT_FALSE(hand.IsActiveSelf());
-  Run(0.6f);
+  Run(0.4f);
+  EXPECT_FALSE(hand.IsActiveSelf());
+  Run(0.2f);
   ASSERT_TRUE(hand.IsActiveSelf()) << "shown half a second in";
   const Vec2 first = hand.Require<RectTransform>().AnchoredPosition();
-  Run(0.3f);
+  const float along = tracer.Position();
+  Run(0.2f);
   EXPECT_NE(hand.Require<RectTransform>().AnchoredPosition(), first) << "it moves along";
+  EXPECT_NEAR((tracer.Position() - along) * length, 55 * 0.2f, 1.5f);
+  ASSERT_TRUE(RunUntil([&] { return tracer.Position() >= 1; }, 2));
+  Run(0.4f);
+  EXPECT_EQ(tracer.Position(), 1) << "it rests at the end";
+  Run(0.2f);
+  EXPECT_LT(tracer.Position(), 0.5f) << "and starts again";
   Down(PixelOf({0, 0, 0}));
   Step();
   Up(PixelOf({0, 0, 0}));
