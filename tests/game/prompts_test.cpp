@@ -117,7 +117,9 @@ TEST_F(Prompts, ShowingTwiceAndHidingOnceGivesTheGameBackWhicheverThePrompt) {
   }
 }
 
+// Hands keep the player's own time, also while the game runs slowed.
 TEST_F(Prompts, TheChoiceHandSwingsBetweenThePicturesAndRestartsWhenShownAgain) {
+  GetWorld().GetTime().SetScale(0.25f);
   auto& choice = The<ChoiceUIManager>("Choice");
   const Vec3 a{-5, 0, 0}, b{5, 0, 10};
   choice.ShowMove(a, b, nullptr, nullptr);
@@ -133,6 +135,22 @@ TEST_F(Prompts, TheChoiceHandSwingsBetweenThePicturesAndRestartsWhenShownAgain) 
   EXPECT_EQ(At("Hand"), Overlay(b));
   Run(0.5f);
   EXPECT_NEAR(glm::distance(At("Hand"), Overlay(a)), 0, 1.0f);
+}
+
+TEST_F(Prompts, TheTargetHandMovesToItsPointRestsThereAndStartsAgain) {
+  GetWorld().GetTime().SetScale(0.25f);
+  auto& target = The<MoveTargetUIManager>("Target");
+  const Vec3 a{-5, 0, 0}, b{5, 0, 10};
+  target.ShowMove(a, b);
+  EXPECT_EQ(At("TargetHand"), Overlay(a));
+  Run(0.5f);
+  EXPECT_NEAR(glm::distance(At("TargetHand"), Overlay(b)), 0, 1.0f);
+  Run(0.4f);
+  EXPECT_NEAR(glm::distance(At("TargetHand"), Overlay(b)), 0, 1.0f) << "it rests half a second";
+  Run(0.2f);
+  EXPECT_LT(glm::distance(At("TargetHand"), Overlay(a)),
+            0.5f * glm::distance(Overlay(a), Overlay(b)))
+      << "and sets off again from the start";
 }
 
 TEST_F(Prompts, AOneWayMoveHidesThePicturesAndThePromptAndAChoiceBringsThemBack) {
@@ -198,6 +216,10 @@ TEST_F(Prompts, NumberedMarkersBlinkOnlyWhileShownAndRefuseANumberPastThem) {
   Step(3);
   EXPECT_TRUE(Named("Mark1").IsActiveSelf());
   EXPECT_FALSE(Named("Mark0").IsActiveSelf());
+  Step(26);
+  EXPECT_TRUE(Named("Mark1").IsActiveSelf());
+  Step(4);
+  EXPECT_FALSE(Named("Mark1").IsActiveSelf()) << "out again after 0.5 s";
   EXPECT_NE(ErrorFrom([&] { taps.Tab(2); }), "");
 }
 
@@ -230,8 +252,17 @@ TEST_F(Prompts, ATapTargetFlashesWhereItIsToldAndIgnoresEverythingWhenSwitchedOf
   EXPECT_FALSE(Named("Marker").IsActiveSelf());
   Step(2);
   EXPECT_TRUE(Named("Marker").IsActiveSelf());
-  Run(0.45f);
-  EXPECT_FALSE(Named("Marker").IsActiveSelf());
+  Run(0.3f);
+  EXPECT_TRUE(Named("Marker").IsActiveSelf());
+  Run(0.15f);
+  EXPECT_FALSE(Named("Marker").IsActiveSelf()) << "a pixel's flash lasts 0.4 s";
+  target.TabOne(Vec3(-3, 0, 2));
+  EXPECT_EQ(At("Marker"), Overlay(Vec3(-3, 0, 2)));
+  Step(2);
+  Run(0.4f);
+  EXPECT_TRUE(Named("Marker").IsActiveSelf());
+  Run(0.15f);
+  EXPECT_FALSE(Named("Marker").IsActiveSelf()) << "a world point's flash lasts 0.5 s";
   target.Tab(Vec3(3, 0, 4));
   EXPECT_EQ(At("Marker"), Overlay(Vec3(3, 0, 4)));
   EXPECT_TRUE(Named("Marker").IsActiveSelf());
