@@ -38,6 +38,8 @@ class Genegation : public AbstractBehaviour {
   std::optional<Vec3> Get_pos(Vec3 min, Vec3 max, float radius);
   /// The enemies that a saved count asks for: its floor, within 0 and `kMaxEnemies`.
   static int EnemyCount(float enemyGeneration);
+  /// A count drawn from an editor range: from x up to y - 1, or x when the range is empty.
+  static int CountIn(Vec2i range);
 
   /// What the last `Init` made, in order: gates, enemies, props.
   const std::vector<Handle<Object>>& Placed() const { return placed; }
@@ -46,7 +48,6 @@ class Genegation : public AbstractBehaviour {
   /// Places `count` objects of random kinds between the corners; enemies join the registry.
   void PlaceMany(int count, const std::vector<Item>& items, const Handle<Object>& min,
                  const Handle<Object>& max, bool isEnemy);
-  static int CountIn(Vec2i range);
 
   Handle<Container> diContainer;
   Handle<IDataMainManager> dataMainManager;

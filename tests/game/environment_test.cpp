@@ -1,4 +1,6 @@
 // The environment feeders: the global values that the shaders of trees, grass and props read.
+#include <map>
+
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -23,44 +25,73 @@ std::string Feeder(const std::string& name, const std::string& component,
 
 class Environment : public WorldTest {
  protected:
-  void LoadAllFeeders() {
-    LoadObjects("[" + Feeder("Settings", "AGGlobalSettings") + "," +
-                Feeder("SnowGrass", "AGGlobalSnowGrass") + "," +
-                Feeder("SnowProps", "AGGlobalSnowProps", R"({"SnowPropsIntensity": 0.3})") + "," +
-                Feeder("SnowTree", "AGGlobalSnowTree") + "," + Feeder("Wind", "AGGlobalWind") +
-                R"(, {"name": "Bend", "components": {"TSP_WindController": {}}}])");
+  /// Every feeder, each with the fields given for its object, as the inside of a JSON object.
+  void LoadAllFeeders(std::map<std::string, std::string> fields = {}) {
+    const auto of = [&](const std::string& name) { return "{" + fields[name] + "}"; };
+    LoadObjects("[" + Feeder("Settings", "AGGlobalSettings", of("Settings")) + "," +
+                Feeder("SnowGrass", "AGGlobalSnowGrass", of("SnowGrass")) + "," +
+                Feeder("SnowProps", "AGGlobalSnowProps", of("SnowProps")) + "," +
+                Feeder("SnowTree", "AGGlobalSnowTree", of("SnowTree")) + "," +
+                Feeder("Wind", "AGGlobalWind", of("Wind")) +
+                R"(, {"name": "Bend", "components": {"TSP_WindController": )" + of("Bend") + "}}]");
   }
   Graphics& Shaders() { return GetWorld().Get<Graphics>(); }
 };
 
+// The frame after start holds every global value, first with the defaults, then with each field set
+// apart from all the others, so that each value is seen to come from its own field.
 TEST_F(Environment, TheFrameAfterStartHoldsEveryGlobalValue) {
+  struct Case {
+    const char* object;
+    const char* field;
+    const char* property;
+    float value;  ///< The default.
+  };
+  const std::vector<Case> cases = {
+      {"Settings", "AOIntensity", "AG_TreesAO", 1},
+      {"Settings", "TranslucencyIntensity", "AG_TranslucencyIntensity", 1},
+      {"Settings", "TranslucencyDistance", "AG_TranslucencyDistance", 200},
+      {"Settings", "TintNoiseTile", "AG_TintNoiseTile", 1},
+      {"Settings", "TintNoiseContrast", "AG_TintNoiseContrast", 1},
+      {"SnowGrass", "SnowGrassIntensity", "AGG_SnowIntensity", 1},
+      {"SnowGrass", "SnowGrassOffset", "AGG_SnowOffset", 1},
+      {"SnowGrass", "SnowGrassContrast", "AGG_SnowContrast", 1},
+      {"SnowProps", "SnowPropsIntensity", "AGP_SnowIntensity", 1},
+      {"SnowProps", "SnowPropsOffset", "AGP_SnowOffset", 1},
+      {"SnowProps", "SnowPropsContrast", "AGP_SnowContrast", 1},
+      {"SnowTree", "SnowTreeIntensity", "AGT_SnowIntensity", 1},
+      {"SnowTree", "SnowTreeOffset", "AGT_SnowOffset", 1},
+      {"SnowTree", "SnowTreeContrast", "AGT_SnowContrast", 1},
+      {"SnowTree", "SnowTreeArrowDirection", "AGT_SnowArrow", 1},
+      {"Wind", "WindTreeAmplitude", "AGW_WindAmplitude", 0.2f},
+      {"Wind", "WindTreeSpeed", "AGW_WindSpeed", 4},
+      {"Wind", "WindTreeScale", "AGW_WindScale", 0.5f},
+      {"Wind", "WindTreeStiffness", "AGW_WindTreeStiffness", 0.5f},
+      {"Wind", "WindGrassAmplitude", "AGW_WindGrassAmplitude", 0.5f},
+      {"Wind", "WindGrassSpeed", "AGW_WindGrassSpeed", 4},
+      {"Wind", "WindGrassScale", "AGW_WindGrassScale", 0.5f},
+      {"Wind", "WindGrassStiffness", "AGW_WindGrassStiffness", 0.5f},
+      {"Bend", "speed", "WindSpeed", 2.41f},
+      {"Bend", "worldFrequency", "WorldFrequency", 0.047f},
+      {"Bend", "bendAmount", "BendAmount", 0.047f}};
   LoadAllFeeders();
   Step();
-  struct Case {
-    const char* property;
-    float value;
-  };
-  const std::vector<Case> cases = {{"AG_TreesAO", 1},
-                                   {"AG_TranslucencyIntensity", 1},
-                                   {"AG_TranslucencyDistance", 200},
-                                   {"AG_TintToggle", 1},
-                                   {"AG_TintNoiseTile", 1},
-                                   {"AG_TintNoiseContrast", 1},
-                                   {"AGG_SnowIntensity", 1},
-                                   {"AGG_SnowOffset", 1},
-                                   {"AGP_SnowIntensity", 0.3f},
-                                   {"AGT_SnowArrow", 1},
-                                   {"AGW_WindToggle", 1},
-                                   {"AGW_WindAmplitude", 0.2f},
-                                   {"AGW_WindSpeed", 4},
-                                   {"AGW_WindScale", 0.5f},
-                                   {"AGW_WindTreeStiffness", 0.5f},
-                                   {"AGW_WindGrassAmplitude", 0.5f},
-                                   {"WindSpeed", 2.41f},
-                                   {"WorldFrequency", 0.047f},
-                                   {"BendAmount", 0.047f}};
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(Shaders().GetGlobalFloat(c.property), c.value) << c.property;
+  EXPECT_EQ(Shaders().GetGlobalFloat("AG_TintToggle"), 1);
+  EXPECT_EQ(Shaders().GetGlobalFloat("AGW_WindToggle"), 1);
+
+  std::map<std::string, std::string> fields;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    std::string& of = fields[cases[i].object];
+    of += fmt::format(R"({}"{}": {})", of.empty() ? "" : ", ", cases[i].field, 10 + i);
+  }
+  DropWorld();
+  LoadAllFeeders(fields);
+  Step();
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_FLOAT_EQ(Shaders().GetGlobalFloat(cases[i].property), 10.0f + static_cast<float>(i))
+        << cases[i].property;
 }
 
 TEST_F(Environment, MarkersAreHiddenWhileTheGameRuns) {

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
+#include <set>
 
+#include "engine/physics/colliders.h"
 #include "framework/services/data_main/data_main_manager.h"
 #include "game/generation/genegation.h"
 #include "game/units/agent.h"
@@ -82,6 +84,40 @@ TEST_F(Generation, APlaceUnderAnythingHigherThanATenthIsRefused) {
   // The player's tank stands at (-10, -38); the ground under it is free only beyond its body.
   EXPECT_FALSE(Generator().Get_pos({-10, 0, -38}, {-10, 0, -38}, 1));
   EXPECT_TRUE(Generator().Get_pos({-10, 0, -20}, {-10, 0, -20}, 1));
+  // Flat boards off the field: one reaching 0.2 high refuses the place, one of 0.05 does not.
+  const auto board = [&](const char* name, Vec3 at, float height) {
+    Object& object = GetWorld().CreateObject(name);
+    object.SetPosition(at + Vec3(0, height / 2, 0));
+    object.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize(Vec3(2, height, 2)); });
+  };
+  board("High", {150, 0, 150}, 0.2f);
+  board("Low", {160, 0, 150}, 0.05f);
+  Step();
+  EXPECT_FALSE(Generator().Get_pos({150, 0, 150}, {150, 0, 150}, 0.5f));
+  const std::optional<Vec3> low = Generator().Get_pos({160, 0, 150}, {160, 0, 150}, 0.5f);
+  ASSERT_TRUE(low);
+  EXPECT_EQ(*low, Vec3(160, 0, 150));
+}
+
+// A place is looked for up to twenty times: where half the ground is covered, one is always found.
+TEST_F(Generation, APlaceIsTriedForManyTimesBeforeItIsGivenUp) {
+  Load("level_20");
+  Object& cover = GetWorld().CreateObject("Cover");
+  cover.SetPosition({160, 1, 151});
+  cover.Add<BoxCollider>([](BoxCollider& box) { box.SetSize(Vec3(20, 2, 2)); });
+  Step();
+  for (int i = 0; i < 10; ++i) {
+    const std::optional<Vec3> place = Generator().Get_pos({150, 0, 150}, {170, 0, 155}, 0.5f);
+    ASSERT_TRUE(place) << "try " << i;
+    EXPECT_GT(place->z, 152.5f - 0.01f) << "clear of the cover";
+  }
+}
+
+TEST_F(Generation, AnEditorsCountRangeIncludesItsLowEndAndNotItsHighEnd) {
+  std::set<int> counts;
+  for (int i = 0; i < 200; ++i) counts.insert(Genegation::CountIn({2, 5}));
+  EXPECT_EQ(counts, (std::set<int>{2, 3, 4}));
+  EXPECT_EQ(Genegation::CountIn({3, 3}), 3);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "engine/data/assets.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "framework/services/haptics/config_manager.h"
 #include "game/units/parts.h"
 #include "game/units/table_arm.h"
@@ -100,10 +104,30 @@ TEST_F(UnitsTest, ABodyTakesItsSidesLayerAndTagAndADeadOneTouchesNothing) {
   }
   EXPECT_NE(config.Layer_TechnicPL, config.Layer_TechnicEnemy);
 
+  // The break-apart pieces ride along untouchable until the vehicle dies, then fly off charred.
+  const std::vector<Handle<Battle::TechnicPiece>>& pieces = Unit("Enemy").technic->technicPieceS;
+  ASSERT_FALSE(pieces.empty());
+  for (const Handle<Battle::TechnicPiece>& piece : pieces) {
+    EXPECT_TRUE(piece->GetObject().Require<Rigidbody>().IsKinematic());
+    EXPECT_FALSE(piece->GetObject().Require<Collider>().IsEnabled());
+  }
   Unit("Enemy").MinusHealth(1000);
   for (const Handle<Collider>& collider : Unit("Enemy").technic->myColliderS) {
     EXPECT_TRUE(collider->IsTrigger());
     EXPECT_FALSE(collider->IsEnabled());
+  }
+  const auto charred = GetWorld().GetAssets().Load<Material>("materials/charred.json");
+  Step();
+  for (const Handle<Battle::TechnicPiece>& piece : pieces) {
+    const Object& object = piece->GetObject();
+    EXPECT_FALSE(object.Require<Rigidbody>().IsKinematic());
+    EXPECT_GT(object.Require<Rigidbody>().Velocity().y, 1) << "flung up";
+    const Collider& collider = object.Require<Collider>();
+    EXPECT_TRUE(collider.IsEnabled());
+    EXPECT_FALSE(collider.IsTrigger());
+    EXPECT_EQ(collider.Material(), config.physicMaterial_norm);
+    for (const Handle<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>())
+      EXPECT_EQ(renderer->SharedMaterial(), charred) << object.Name();
   }
 }
 
