@@ -231,6 +231,7 @@ TEST_F(Route, TheLineFadesInHoldsASecondAfterTheReleaseAndFadesOutWithCrawlingDa
   EXPECT_EQ(rumbles, pulses);
   Up(PixelOf(start));
   Step();
+  EXPECT_FALSE(Named("RangeRing").IsActive()) << "the range goes with the finger";
   Run(0.9f);
   EXPECT_FLOAT_EQ(line.Color().a, 1) << "held for a second";
   const float dashes = line.GetTextureOffset("_MainTex").x;
