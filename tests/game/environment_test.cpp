@@ -150,13 +150,16 @@ TEST_F(Environment, AFeederNeedsItsMarkerAndStandsAloneOnItsObject) {
 class WindPanel : public WorldTest {
  protected:
   void SetUp() override {
+    // Each slider starts apart from the others, so a value is seen to come from its own slider.
     std::string sliders;
+    float value = 0.5f;
     for (const char* name : {"Speed", "Frequency", "Bend", "LocalSpeed", "LocalScale",
                              "LocalIntensity", "Strength", "Scattering", "Ambient", "Shadow"}) {
       sliders += fmt::format(
           R"({{"name": "{}", "components": {{"RectTransform": {{}},
-              "Slider": {{"minValue": 0, "maxValue": 10, "value": 0.5}}}}}},)",
-          name);
+              "Slider": {{"minValue": 0, "maxValue": 10, "value": {}}}}}}},)",
+          name, value);
+      value += 0.5f;
     }
     sliders.pop_back();
     LoadObjects(fmt::format(R"([
@@ -171,6 +174,21 @@ class WindPanel : public WorldTest {
        "children": [{}]}}])",
                             sliders));
   }
+  struct Property {
+    const char* slider;
+    const char* property;
+    void (Battle::Wind_UI::*handler)();
+  };
+  /// The material properties, each with its slider and the handler that copies it.
+  static constexpr Property kProperties[] = {
+      {"Ambient", "_TransAmbient", &Battle::Wind_UI::Update_TranslucencyAmbient},
+      {"Shadow", "_TransShadow", &Battle::Wind_UI::Update_TranslucencyShadow},
+      {"Scattering", "_TransScattering", &Battle::Wind_UI::Update_TranslucencyScattering},
+      {"Strength", "_TransStrength", &Battle::Wind_UI::Update_TranslucencyStrength},
+      {"LocalSpeed", "_LocalWindSpeed", &Battle::Wind_UI::Update_LocalWindSpeed},
+      {"LocalScale", "_LocalWindScale", &Battle::Wind_UI::Update_LocalWindScale},
+      {"LocalIntensity", "_LocalWindIntensity", &Battle::Wind_UI::Update_LocalWindIntensity}};
+
   Slider& SliderNamed(std::string_view name) { return The<Slider>(name); }
   Material& Foliage() { return *The<Battle::Wind_UI>("Panel").targetMaterials.front(); }
 };
@@ -180,11 +198,8 @@ TEST_F(WindPanel, StartsFromTheSceneWindAndPutsItsSlidersOnTheMaterials) {
   EXPECT_FLOAT_EQ(SliderNamed("Speed").Value(), 3);
   EXPECT_FLOAT_EQ(SliderNamed("Frequency").Value(), 0.047f);
   EXPECT_FLOAT_EQ(SliderNamed("Bend").Value(), 0.047f);
-  for (const char* property :
-       {"_TransAmbient", "_TransShadow", "_TransScattering", "_TransStrength", "_LocalWindSpeed",
-        "_LocalWindScale", "_LocalWindIntensity"}) {
-    EXPECT_FLOAT_EQ(Foliage().GetFloat(property), 0.5f) << property;
-  }
+  for (const Property& p : kProperties)
+    EXPECT_FLOAT_EQ(Foliage().GetFloat(p.property), SliderNamed(p.slider).Value()) << p.property;
 }
 
 TEST_F(WindPanel, EachHandlerCopiesItsSliderToItsTarget) {
@@ -193,19 +208,25 @@ TEST_F(WindPanel, EachHandlerCopiesItsSliderToItsTarget) {
   auto& wind = The<Battle::TSP_WindController>("Breeze");
   SliderNamed("Speed").SetValue(6);
   SliderNamed("Bend").SetValue(2);
-  SliderNamed("Shadow").SetValue(4);
+  SliderNamed("Frequency").SetValue(0.3f);
+  for (std::size_t i = 0; i < std::size(kProperties); ++i)
+    SliderNamed(kProperties[i].slider).SetValue(7 + 0.25f * static_cast<float>(i));
   // The handlers run only when called, as the panel's controls do.
   EXPECT_FLOAT_EQ(wind.speed, 3);
+  EXPECT_FLOAT_EQ(Foliage().GetFloat("_TransShadow"), 5) << "as the panel started";
   panel.Update_Speed();
   panel.Update_Bend();
-  panel.Update_TranslucencyShadow();
   Step();
   EXPECT_FLOAT_EQ(wind.speed, 6);
   EXPECT_FLOAT_EQ(wind.bendAmount, 2);
   EXPECT_FLOAT_EQ(wind.worldFrequency, 0.047f);
   EXPECT_FLOAT_EQ(GetWorld().Get<Graphics>().GetGlobalFloat("WindSpeed"), 6);
-  EXPECT_FLOAT_EQ(Foliage().GetFloat("_TransShadow"), 4);
-  EXPECT_FLOAT_EQ(Foliage().GetFloat("_TransAmbient"), 0.5f);
+  panel.Update_Frequency();
+  EXPECT_FLOAT_EQ(wind.worldFrequency, 0.3f);
+  for (const Property& p : kProperties) (panel.*p.handler)();
+  for (std::size_t i = 0; i < std::size(kProperties); ++i)
+    EXPECT_FLOAT_EQ(Foliage().GetFloat(kProperties[i].property), 7 + 0.25f * static_cast<float>(i))
+        << kProperties[i].property;
 }
 
 TEST_F(WindPanel, QHidesAndShowsThePanel) {
