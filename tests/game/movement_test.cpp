@@ -195,6 +195,17 @@ TEST_F(MovementTest, TweenTurnsKeepTheirSteadyRates) {
   EXPECT_NEAR(art.GetObject().Euler().y, 90, 1);
   EXPECT_FALSE(truck.agentTurn->IS_ProcessTurn());
   EXPECT_FALSE(gun.IS_ProcessTurn());
+
+  // A new turn takes over from one under way, which neither finishes nor ends the turning.
+  truck.agentTurn->SetTurn(truck.Get_posCenter_Bottom() + Vec3(0, 0, 30));
+  Run(0.5f);
+  truck.agentTurn->SetTurn(truck.Get_posCenter_Bottom() + Vec3(30, 0, -30));
+  Run(0.6f);
+  EXPECT_TRUE(truck.agentTurn->IS_ProcessTurn());
+  EXPECT_NEAR(truck.GetObject().Euler().y, 45 + 0.6f * 90, 3);
+  Run(0.5f);
+  EXPECT_NEAR(truck.GetObject().Euler().y, 135, 1);
+  EXPECT_FALSE(truck.agentTurn->IS_ProcessTurn());
 }
 
 }  // namespace

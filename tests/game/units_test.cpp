@@ -149,6 +149,10 @@ TEST_F(UnitsTest, ATankTurretGoesBackToRestOnlyFromTheAimedStateAndAimingCutsARe
   Run(0.6f);
   EXPECT_FALSE(turret.IS_ProcessTurn());
   EXPECT_NEAR(yaw(), 90, 3) << "aimed to the right";
+  turret.Set_lookToPoint({20, 12, 0});
+  Run(0.6f);
+  EXPECT_NEAR(yaw(), 90, 3);
+  EXPECT_GT(turret.TFM_Bashnj->Up().y, 0.9999f) << "it turns about its vertical axis only";
 
   turret.Set_lookToPoint_BasePos();
   EXPECT_TRUE(turret.IS_ProcessTurn());
