@@ -2,6 +2,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderer.h"
 #include "framework/kit/effects/effect_manager.h"
 #include "framework/kit/elements/element_manager.h"
 #include "tests/support/world_test.h"
@@ -21,7 +22,7 @@ class Effects : public WorldTest {
       {{"name": "Pools", "components": {{"EffectFactory": {{"effectSablonS": [
         {{"typeEffect": "Toxic", "sablon": "@Toxic", "poolSize": 2}},
         {{"typeEffect": "DropWater", "sablon": "@Drop", "poolSize": 1}}]}}}}}},
-      {{"name": "Toxic", "active": false, "components": {{"ParticleSystem": {{}}, {}}}}},
+      {{"name": "Toxic", "active": false, "components": {{"ParticleSystem": {{"playOnAwake": false}}, {}}}}},
       {{"name": "Drop", "active": false, "components": {{"Effect_std": {{}}}}}}
     ])",
                             variant));
@@ -32,9 +33,10 @@ class Effects : public WorldTest {
 
 TEST_F(Effects, EachKindComesFromItsOwnPoolAndAnUnknownKindGivesNone) {
   Load(R"("Effect_balloon": {})");
-  AbstractEffect& first = Show(kZero);
+  AbstractEffect& first = Show(Vec3(0, 4, 0));
   AbstractEffect& second = Show(kZero);
   EXPECT_NE(&first, &second);
+  EXPECT_EQ(first.GetObject().Position(), Vec3(0, 4, 0));
   EXPECT_EQ(first.GetObject().Parent(), &Named("Pools"));
   EXPECT_EQ(Manager().Show(static_cast<TypeEffect>(12), kZero), nullptr);
   AbstractEffect* drop = Manager().Show(TypeEffect::DropWater, Vec3(1, 2, 3));
@@ -66,6 +68,11 @@ TEST_F(Effects, TimedVariantsEndWhereAndWhenTheyShould) {
     Load(c.variant);
     AbstractEffect& effect = Show(c.from);
     Object& object = effect.GetObject();
+    if (auto* balloon = dynamic_cast<Effect_balloonUp*>(&effect)) {
+      const auto paint = std::make_shared<Material>();
+      balloon->SetMat(paint);
+      EXPECT_EQ(object.RequireInChildren<Renderer>().SharedMaterial(), paint);
+    }
     Run(c.lifetime - 0.05f);
     EXPECT_TRUE(object.IsActive()) << c.variant;
     EXPECT_LT(glm::distance(object.Position(), c.end), 0.05f) << c.variant;
@@ -76,7 +83,9 @@ TEST_F(Effects, TimedVariantsEndWhereAndWhenTheyShould) {
 
 TEST_F(Effects, MagicGoesBackAfterThreeSecondsOfRealTimeEvenWithTimeStopped) {
   Load(R"("Effect_magic": {})");
-  auto& magic = static_cast<Effect_magic&>(Show(kZero));
+  auto& magic = static_cast<Effect_magic&>(Show(Vec3(2, 0, 1)));
+  EXPECT_EQ(magic.GetObject().Position(), Vec3(2, 0, 1));
+  EXPECT_FALSE(magic.GetObject().Require<ParticleSystem>().IsPlaying());
   Run(5);
   EXPECT_TRUE(magic.GetObject().IsActive());  // Never without `Go_NewScale`.
   GetWorld().GetTime().SetScale(0);
@@ -91,8 +100,9 @@ TEST_F(Effects, MagicGoesBackAfterThreeSecondsOfRealTimeEvenWithTimeStopped) {
 
 TEST_F(Effects, ACanEatGrowsAndSpinsUntilHiddenAndItsSpinNeverReachesALaterLending) {
   Load(R"("Effect_CanEat": {})");
-  auto& can = static_cast<Effect_CanEat&>(Show(kZero));
+  auto& can = static_cast<Effect_CanEat&>(Show(Vec3(0, 0, 3)));
   Object& object = can.GetObject();
+  EXPECT_EQ(object.Position(), Vec3(0, 0, 3));
   can.Go_NewScale(3);
   EXPECT_LT(object.LocalScale().x, 0.5f);
   Run(1.05f);
@@ -102,6 +112,8 @@ TEST_F(Effects, ACanEatGrowsAndSpinsUntilHiddenAndItsSpinNeverReachesALaterLendi
               0.05f);
   Run(1.75f);
   EXPECT_NEAR(glm::length(object.LocalRotation() * kForward - kForward), 0, 0.05f);
+  Run(1.4f);  // And on: at 4.2 s it faces back.
+  EXPECT_NEAR(glm::length(object.LocalRotation() * kForward + kForward), 0, 0.05f);
   can.Hide();
   ASSERT_EQ(&Show(kZero), &can);
   object.SetLocalRotation(kNoRotation);
@@ -132,8 +144,10 @@ class Elements : public WorldTest {
   void SetUp() override {
     LoadObjects(R"([
       {"name": "Elements", "components": {"ElementManager": {}}, "children": [
-        {"name": "Sparkle", "position": [0, 2, 0], "components": {"ParticleSystem": {},
-          "ElementPartic8": {"typeElement": "CasinoItemBuyCanvas", "count": 10}}}]}
+        {"name": "Sparkle", "position": [0, 2, 0], "rotation": [0, 90, 0], "components": {
+          "ParticleSystem": {"playOnAwake": false},
+          "ElementPartic8": {"typeElement": "CasinoItemBuyCanvas"}}}]},
+      {"name": "Shelf"}
     ])");
   }
   ElementManager& Manager() { return The<ElementManager>("Elements"); }
@@ -150,12 +164,15 @@ TEST_F(Elements, AnEleventhCopyIsMadeAndEveryReturnIsKeptOnce) {
   EXPECT_TRUE(lent[3]->GetObject().IsActive());
   EXPECT_EQ(lent[3]->GetObject().Position(), Vec3(3, 0, 0));
   EXPECT_TRUE(lent[3]->GetObject().Require<ParticleSystem>().IsPlaying());
+  EXPECT_EQ(lent[3]->GetObject().Rotation(), kNoRotation);  // Not the template's turn.
+  lent[3]->GetObject().SetParent(&Named("Shelf"));
 
   for (AbstractElement* element : lent) element->DoHide();
   lent[0]->DoHide();
   EXPECT_EQ(Manager().FreeCount(kKind), 11);
   EXPECT_FALSE(lent[0]->GetObject().Require<ParticleSystem>().IsPlaying());
-  EXPECT_EQ(&Manager().Get_element(kKind, kZero), lent[10]);  // The last back goes out first.
+  EXPECT_EQ(lent[3]->GetObject().Parent(), &Named("Elements"));  // Back under the manager.
+  EXPECT_EQ(&Manager().Get_element(kKind, kZero), lent[10]);     // The last back goes out first.
 
   EXPECT_NE(ErrorFrom([&] { Manager().Get_element(TypeElement::not_, kZero); }).find("not"),
             std::string::npos);

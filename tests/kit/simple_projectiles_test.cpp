@@ -32,12 +32,19 @@ TEST_F(SimpleProjectiles, AProjectileFliesStraightAndGoesBackWithinHalfAUnitOfIt
   AbstractBullet2& bullet = Manager().Shot(Vec3(0, 1, 0), Vec3(0, 1, 10));
   Object& object = bullet.GetObject();
   Step(1, 0.1f);
-  EXPECT_NEAR(object.Position().z, 1, 1e-4f);
+  EXPECT_NEAR(glm::distance(object.Position(), Vec3(0, 1, 1)), 0, 1e-4f);
   Step(8, 0.1f);
   EXPECT_TRUE(object.IsActive());  // At 9, a whole unit short.
-  Step(1, 0.06f);                  // At 9.6: close enough.
+  Step(1, 0.04f);
+  EXPECT_TRUE(object.IsActive());  // At 9.4, still 0.6 short.
+  Step(1, 0.02f);                  // At 9.6: close enough.
   EXPECT_FALSE(object.IsActive());
   EXPECT_EQ(object.Position(), kZero);
+
+  // A step longer than the way left lands on the target rather than past it.
+  AbstractBullet2& fast = Manager().Shot(kZero, Vec3(0, 0, 2));
+  Step(1, 0.5f);
+  EXPECT_FALSE(fast.GetObject().IsActive());
 }
 
 TEST_F(SimpleProjectiles, ItArrivesAtOnceFromCloseByEvenWithTimeStopped) {
