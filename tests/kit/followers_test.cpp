@@ -24,12 +24,22 @@ TEST_F(Followers, AFloatMovesAtItsSpeedAndTheFifthStepArrives) {
   std::vector<float> heard;
   follower.speed = 10;
   follower.callback = [&](float value) { heard.push_back(value); };
+  Frame();  // Still until it has a target.
   follower.Set_need(5);
   for (int i = 0; i < 7; ++i) Frame();
   ASSERT_EQ(heard.size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(heard[i], i + 1.0f, 1e-4f);
   EXPECT_EQ(heard.back(), 5.0f);
   EXPECT_FALSE(follower.isNeedMove);
+
+  // A step longer than the way left lands on the target, and steps are in scaled time.
+  follower.Set_need(5.5f);
+  Frame();
+  EXPECT_EQ(heard.back(), 5.5f);
+  follower.Set_need(9);
+  GetWorld().GetTime().SetScale(0.5f);
+  Frame();
+  EXPECT_NEAR(heard.back(), 6, 1e-4f);
 }
 
 TEST_F(Followers, APointMovesInAStraightLineAndOneSetToItselfArrivesInOneStep) {
@@ -38,6 +48,7 @@ TEST_F(Followers, APointMovesInAStraightLineAndOneSetToItselfArrivesInOneStep) {
   follower.speed = 10;
   follower.callback = [&](Vec3 value) { heard.push_back(value); };
   follower.posNow = Vec3(0, 0, 0);
+  Frame();  // Still until it has a target.
   follower.Set_need(Vec3(3, 0, 4));
   Frame();
   Frame();
@@ -108,6 +119,49 @@ TEST_F(Followers, OneThatArrivedWhileEasingInMovesAgainAtTheNextTarget) {
     }
     Run(3);
     EXPECT_GT(at, 0.5f) << isFloat;
+  }
+}
+
+TEST_F(Followers, AtFullSpeedAReversalKeepsItsSpeedAndEachArrivalEasesTheNextStart) {
+  for (bool isFloat : {true, false}) {
+    float at = 0;
+    DoMatt_float* number = nullptr;
+    DoMatt_vector3* point = nullptr;
+    const auto go = [&](float to) {
+      if (isFloat) {
+        number->Set_need(to);
+      } else {
+        point->Set_need(Vec3(to, 0, 0));
+      }
+    };
+    if (isFloat) {
+      number = &Manager().Create_DoMatt_float();
+      number->speed = 10;
+      number->callback = [&](float value) { at = value; };
+      number->Set_fade(0.2f);
+    } else {
+      point = &Manager().Create_DoMatt_vector3();
+      point->speed = 10;
+      point->callback = [&](Vec3 value) { at = value.x; };
+      point->Set_fade(0.2f);
+    }
+    go(100);
+    Run(0.5f);  // The ramp is done: one unit a frame.
+    ASSERT_GT(at, 1) << isFloat;
+    go(-100);
+    for (int i = 0; i < 2; ++i) {
+      const float before = at;
+      Frame();
+      EXPECT_NEAR(at, before - 1, 1e-4f) << isFloat << " " << i;
+    }
+    go(at + 0.5f);
+    Frame();
+    const float arrived = at;
+    go(arrived + 5);
+    Frame();
+    EXPECT_EQ(at, arrived) << isFloat;  // From standstill again.
+    Run(0.5f);
+    EXPECT_GT(at, arrived + 1) << isFloat;
   }
 }
 

@@ -32,6 +32,7 @@ TEST_F(Texts, ATextRisesUnderItsMovingParentFacingTheCameraAndGoesBack) {
   AbstractText& text = Manager().Creat(&cart, Vec3(5, 1, 0), "+10");
   Object& object = text.GetObject();
   EXPECT_EQ(object.Parent(), &cart);
+  EXPECT_TRUE(Faces(object, Named("Eye").Position()));  // From the start, before any frame.
   EXPECT_EQ(static_cast<TextStd&>(text).GetLabel().Text(), "+10");
   Run(1);
   cart.SetPosition(Vec3(-5, 0, 3));
