@@ -176,6 +176,9 @@ TEST(BreakWalk, APointBreakWorksAtAnySizeAndBoxLength) {
            Case{"a cube of 400 with the default box", Vec3(400), 30, false, 1.5f, {200, 0, 0}},
            Case{"the slab through it", Vec3(400), 4, true, 1.5f, {200, 0, 0}},
            Case{"a cube 300 boxes across", Vec3(3), 6, false, 0.01f, {1.5f, 0.5f, 0}},
+           Case{"boxes too small to tell apart", Vec3(3), 6, false, 1e-40f, {1.5f, 0.5f, 0}},
+           Case{"tiny boxes far out", Vec3(400), 30, true, 1e-4f, {200, 0, 0}},
+           Case{"small boxes far out", Vec3(400), 30, false, 3e-3f, {200, 0, 0}},
            Case{"a wall a million across", Vec3(1e6f, 1e6f, 1), 8, false, 1.5f, {0, 0, 0.5f}},
        }) {
     SCOPED_TRACE(c.what);
@@ -211,6 +214,20 @@ TEST(BreakWalk, ABlastThatIsNoPlaceSelectsNothing) {
       EXPECT_TRUE(result.pieces.empty()) << blast.x << " " << blast.y << " " << blast.z;
       EXPECT_FALSE(result.stand.has_value());
     }
+  }
+}
+
+TEST(VertexBoxes, AVertexOnAFaceIsFiledUnderBothBoxesHoweverTheBoxesAreSpaced) {
+  // Three boxes along x of lengths 0.1, 4.9 and 1; one box across y and z.
+  const BoxRow x{-1, {0, 0.1f, 5}, {0.1f, 5, 6}};
+  const BoxRow yz{0, {-1}, {1}};
+  SourceMesh mesh;
+  mesh.vertices = {{0.1f, 0, 0}, {5, 0, 0}, {3, 0, 0}, {7, 0, 0}, {Vec3(NAN)}};
+  const VertexBoxes boxes(mesh, {x, yz, yz});
+  const std::vector<std::vector<int>> held = {{0}, {0, 1, 2}, {1}};
+  for (int i = 0; i < 3; ++i) {
+    const VerticesOldNew map = boxes.Select({i - 1, 0, 0}, {x.lo[i], -1, -1}, {x.hi[i], 1, 1});
+    EXPECT_EQ(map.Sources(), held[i]) << i;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/destruction/geometry/break_walk.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/error.h"
 
@@ -62,6 +63,32 @@ class OrderWriter {
   bool slab_;
 };
 
+/// The bounds of the walk's boxes along each axis. A box's bound on an axis depends only on its
+/// place along that axis, so each row holds every box's own bounds.
+std::array<BoxRow, 3> RowsOf(const std::vector<BreakBox>& boxes) {
+  std::array<BoxRow, 3> rows;
+  if (boxes.empty()) return rows;
+  BoxKey first = boxes.front().key;
+  BoxKey last = first;
+  for (const BreakBox& box : boxes) {
+    first = glm::min(first, box.key);
+    last = glm::max(last, box.key);
+  }
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  for (int axis = 0; axis < 3; ++axis) {
+    rows[axis].first = first[axis];
+    rows[axis].lo.assign(last[axis] - first[axis] + 1, kInf);
+    rows[axis].hi.assign(rows[axis].lo.size(), -kInf);
+  }
+  for (const BreakBox& box : boxes) {
+    for (int axis = 0; axis < 3; ++axis) {
+      rows[axis].lo[box.key[axis] - first[axis]] = box.min[axis];
+      rows[axis].hi[box.key[axis] - first[axis]] = box.max[axis];
+    }
+  }
+  return rows;
+}
+
 Engine::Bounds VertexBounds(const std::vector<Vec3>& vertices) {
   Engine::Bounds bounds;
   if (vertices.empty()) return bounds;
@@ -99,15 +126,7 @@ BreakWalk::BreakWalk(SourceMesh mesh, const BreakPlan& plan, Search search)
       boxes_.push_back({key, centre - Vec3(half), centre + Vec3(half)});
     }
     if (search == Search::sorted) {
-      // Only the boxes within the walk's reach are read.
-      BoxKey first(0);
-      BoxKey last(-1);
-      if (!boxes_.empty()) first = last = boxes_.front().key;
-      for (const BreakBox& box : boxes_) {
-        first = glm::min(first, box.key);
-        last = glm::max(last, box.key);
-      }
-      sorted_ = std::make_unique<VertexBoxes>(mesh_, plan.posLocBoom, Vec3(l), 0.5f, first, last);
+      sorted_ = std::make_unique<VertexBoxes>(mesh_, RowsOf(boxes_));
       allTriangles_.resize(mesh_.triangles.size() / 3);
       for (std::size_t t = 0; t < allTriangles_.size(); ++t) allTriangles_[t] = static_cast<int>(t);
     }
@@ -138,8 +157,7 @@ BreakWalk::BreakWalk(SourceMesh mesh, const BreakPlan& plan, Search search)
       }
     }
     if (search == Search::sorted && count > 0) {
-      sorted_ = std::make_unique<VertexBoxes>(mesh_, bounds.min, step, 0.0f, BoxKey(0),
-                                              BoxKey(count - 1));
+      sorted_ = std::make_unique<VertexBoxes>(mesh_, RowsOf(boxes_));
     }
   }
 }

@@ -2,56 +2,45 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/base/error.h"
+#include <limits>
 
 namespace Corvane {
 
-namespace {
-
-/// Boxes are filed this far past their faces, in box lengths, to absorb the rounding of bounds
-/// that callers compute their own way.
-constexpr float kMargin = 1e-2f;
-/// No window reaches past this place, so that every place it holds is a float exactly.
-constexpr int kFarthest = 1 << 20;
-
-/// The whole number at or below `place`, which lies within ±`kFarthest` + 2, without a library
-/// call.
-int Floor(float place) {
-  const int whole = static_cast<int>(place);
-  return static_cast<float>(whole) > place ? whole - 1 : whole;
-}
-
-}  // namespace
-
-VertexBoxes::VertexBoxes(const SourceMesh& mesh, const Vec3& origin, const Vec3& step, float shift,
-                         const BoxKey& first, const BoxKey& last)
-    : mesh_(mesh) {
-  Vec3 scale{0, 0, 0};
-  for (int axis = 0; axis < 3; ++axis) {
-    flat_[axis] = !(step[axis] > 0);
-    scale[axis] = flat_[axis] ? 0 : 1 / step[axis];
-  }
-  const BoxKey windowLow = glm::clamp(first, BoxKey(-kFarthest), BoxKey(kFarthest));
-  const BoxKey windowHigh = glm::clamp(last, BoxKey(-kFarthest), BoxKey(kFarthest));
-  const int vertexCount = static_cast<int>(mesh.vertices.size());
-  // A vertex's range of boxes within the window; false for one that no box there can hold.
-  const auto range = [&](int v, BoxKey& low, BoxKey& high) {
-    const Vec3& p = mesh.vertices[v];
-    if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) return false;
-    for (int axis = 0; axis < 3; ++axis) {
-      if (flat_[axis]) {
-        low[axis] = high[axis] = 0;
-        continue;
+VertexBoxes::VertexBoxes(const SourceMesh& mesh, std::array<BoxRow, 3> rows) : mesh_(mesh) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  for (int a = 0; a < 3; ++a) {
+    BoxRow& row = rows[a];
+    Axis& axis = axes_[a];
+    axis.first = row.first;
+    const int n = static_cast<int>(row.lo.size());
+    // A bound that is not a number holds nothing, as no comparison with it holds.
+    for (int i = 0; i < n; ++i) {
+      if (std::isnan(row.lo[i]) || std::isnan(row.hi[i])) {
+        row.lo[i] = kInf;
+        row.hi[i] = -kInf;
       }
-      // Within a box length of the division's own rounding, which the margin covers. A place
-      // that is not a number (an origin that is none, or infinitely far) fails both tests.
-      const float place = (p[axis] - origin[axis]) * scale[axis] + shift;
-      const float lowest = static_cast<float>(windowLow[axis]);
-      const float highest = static_cast<float>(windowHigh[axis]) + 1;
-      if (!(place + kMargin >= lowest && place - kMargin < highest)) return false;
-      low[axis] = std::max(windowLow[axis], Floor(std::max(place - kMargin, lowest - 1)));
-      high[axis] = std::min(windowHigh[axis], Floor(std::min(place + kMargin, highest)));
+    }
+    axis.flat =
+        n > 0 &&
+        std::all_of(row.lo.begin(), row.lo.end(), [&](float lo) { return lo == row.lo.front(); }) &&
+        std::all_of(row.hi.begin(), row.hi.end(), [&](float hi) { return hi == row.hi.front(); });
+    if (axis.flat) {
+      axis.lo = {row.lo.front()};
+      axis.hi = {row.hi.front()};
+      continue;
+    }
+    axis.lo = row.lo;
+    axis.hi = row.hi;
+    for (int i = n - 1; i-- > 0;) axis.lo[i] = std::min(axis.lo[i], axis.lo[i + 1]);
+    for (int i = 1; i < n; ++i) axis.hi[i] = std::max(axis.hi[i], axis.hi[i - 1]);
+    const float spread = n > 1 ? (axis.lo.back() - axis.lo.front()) / static_cast<float>(n - 1) : 0;
+    axis.perBox = spread > 0 && std::isfinite(spread) ? 1 / spread : 0;
+  }
+  const int vertexCount = static_cast<int>(mesh.vertices.size());
+  // A vertex's boxes on every axis; false for one that no box holds.
+  const auto range = [&](int v, BoxKey& low, BoxKey& high) {
+    for (int a = 0; a < 3; ++a) {
+      if (!Run(axes_[a], mesh.vertices[v][a], low[a], high[a])) return false;
     }
     return true;
   };
@@ -108,10 +97,33 @@ VertexBoxes::VertexBoxes(const SourceMesh& mesh, const Vec3& origin, const Vec3&
   seen_.assign(triangleCount, 0);
 }
 
+bool VertexBoxes::Run(const Axis& axis, float x, int& low, int& high) {
+  const int n = static_cast<int>(axis.lo.size());
+  if (axis.flat) {
+    low = high = 0;
+    return axis.lo[0] <= x && x <= axis.hi[0];
+  }
+  // No box, or the coordinate (or a number that is none) lies beyond them all.
+  if (n == 0 || !(axis.lo[0] <= x) || !(axis.hi[n - 1] >= x)) return false;
+  // A guess from the spacing of the boxes, then the exact run from the bounds themselves.
+  float guess = (x - axis.lo[0]) * axis.perBox;
+  if (!(guess >= 0)) guess = 0;
+  if (!(guess <= static_cast<float>(n - 1))) guess = static_cast<float>(n - 1);
+  int last = static_cast<int>(guess);
+  while (last + 1 < n && axis.lo[last + 1] <= x) ++last;
+  while (!(axis.lo[last] <= x)) --last;
+  if (!(axis.hi[last] >= x)) return false;
+  int first = last;
+  while (first > 0 && axis.hi[first - 1] >= x) --first;
+  low = first;
+  high = last;
+  return true;
+}
+
 std::pair<const int*, const int*> VertexBoxes::Filed(BoxKey key) const {
-  for (int axis = 0; axis < 3; ++axis) {
-    if (flat_[axis]) key[axis] = 0;
-    if (key[axis] < low_[axis] || key[axis] > high_[axis]) return {nullptr, nullptr};
+  for (int a = 0; a < 3; ++a) {
+    key[a] = axes_[a].flat ? 0 : key[a] - axes_[a].first;
+    if (key[a] < low_[a] || key[a] > high_[a]) return {nullptr, nullptr};
   }
   const BoxKey span = high_ - low_ + BoxKey(1);
   const int box = ((key.x - low_.x) * span.y + (key.y - low_.y)) * span.z + (key.z - low_.z);
