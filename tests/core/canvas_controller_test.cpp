@@ -80,7 +80,11 @@ TEST_F(StateCanvas, AnAnimatorFadesAndTouchesFollowAtOnce) {
   Run(0.3f);
   EXPECT_EQ(Group("FadedScreen").Alpha(), 1);
 
+  // The close button takes off its own state, also when another is on top.
+  Stack().GoTop(The<SceneState>("Plain"));
+  Step();
   The<Button>("Close").Click();
+  EXPECT_TRUE(The<SceneState>("Plain").IsVisible());
   EXPECT_FALSE(Group("FadedScreen").BlocksRaycasts());
   EXPECT_EQ(Group("FadedScreen").Alpha(), 1);
   Run(0.15f);

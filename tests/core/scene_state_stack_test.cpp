@@ -95,6 +95,16 @@ TEST_F(SceneStateStack, ServicesAreBoundAndInjectedThroughNestedContexts) {
   EXPECT_EQ(The<TestCounter>("Squad").updates, 3);
 }
 
+TEST_F(SceneStateStack, AStatesStatusIsNotForDataToSet) {
+  for (const char* field : {"isTopmost", "isVisible", "sortingOrder"}) {
+    const std::string error = ErrorFrom([&] {
+      LoadObjects(
+          fmt::format(R"([{{"name": "A", "components": {{"SceneState": {{"{}": 1}}}}}}])", field));
+    });
+    EXPECT_THAT(error, testing::HasSubstr("read-only")) << field;
+  }
+}
+
 TEST_F(SceneStateStack, TheFirstFrameSettlesTheInitialStates) {
   Load({"A", "B"}, {"A", "B"});
   Only({"activate", "top", "resign", "order0", "order1"});
