@@ -169,17 +169,25 @@ TEST_F(SplitService, TheTestKeysCutTheirOwnObject) {
   // The bench has nothing to cut: frames without a key pass quietly, and a key fails on it alone.
   Step(3);
   EXPECT_TRUE(TakeErrors().empty());
-  GetWorld().Get<Engine::Input>().KeyDown(Engine::Key::N);
+  Engine::Input& input = GetWorld().Get<Engine::Input>();
+  input.KeyDown(Engine::Key::M);
   Step();
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Bench")));
-  // N cuts at y = 0: the cake keeps its lower half, a new piece takes the upper.
-  EXPECT_NEAR(Volume(MeshOn(Named("Cake"))), wholeVolume / 2, 1e-4);
-  GetWorld().Get<Engine::Input>().KeyUp(Engine::Key::N);
-  GetWorld().Get<Engine::Input>().KeyDown(Engine::Key::M);
+  // M cuts at y = 0.2: the cake keeps what lies below, seven tenths of its height.
+  EXPECT_NEAR(Volume(MeshOn(Named("Cake"))), wholeVolume * 0.7, 1e-4);
+  input.KeyUp(Engine::Key::M);
+  input.KeyDown(Engine::Key::N);
   Step();
-  // M cuts at 0.2, above what is left: an empty piece, and the cake keeps all with one more cap.
+  TakeErrors();
+  // N cuts at y = 0: the cake keeps its lower half.
   EXPECT_NEAR(Volume(MeshOn(Named("Cake"))), wholeVolume / 2, 1e-4);
-  EXPECT_EQ(MeshOn(Named("Cake")).SubMeshCount(), 4);
+  input.KeyUp(Engine::Key::N);
+  input.KeyDown(Engine::Key::M);
+  Step();
+  TakeErrors();
+  // Now M cuts above what is left: an empty piece, and the cake keeps all with one more cap.
+  EXPECT_NEAR(Volume(MeshOn(Named("Cake"))), wholeVolume / 2, 1e-4);
+  EXPECT_EQ(MeshOn(Named("Cake")).SubMeshCount(), 5);
 }
 
 }  // namespace
