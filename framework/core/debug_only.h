@@ -37,21 +37,30 @@ inline void Error(std::string_view message) {
   if constexpr (kIsOn) Log::Error("{}", message);
 }
 
+/// What a failed `Check` writes. The texts are made in every build, the messages written in debug
+/// builds alone.
+inline std::string CheckFailedText(std::string_view message) {
+  return fmt::format("Debug check failed: {}", message);
+}
+
+/// The one message of the list operations: each element with its index, in `describe`'s words.
+template <class Items, class Describe>
+std::string ListText(const Items& items, Describe describe) {
+  std::string text;
+  int index = 0;
+  for (const auto& item : items) text += fmt::format("{} - {} ...", index++, describe(item));
+  return text;
+}
+
 inline void Check(bool condition, std::string_view message) {
   if constexpr (kIsOn) {
-    if (!condition) Log::Error("Debug check failed: {}", message);
+    if (!condition) Log::Error("{}", CheckFailedText(message));
   }
 }
 
-/// One message that lists each element with its index, in `describe`'s words.
 template <class Items, class Describe>
 void Items_(const Items& items, Describe describe) {
-  if constexpr (kIsOn) {
-    std::string text;
-    int index = 0;
-    for (const auto& item : items) text += fmt::format("{} - {} ...", index++, describe(item));
-    Log::Info("{}", text);
-  }
+  if constexpr (kIsOn) Log::Info("{}", ListText(items, describe));
 }
 
 template <class Vectors>

@@ -249,15 +249,31 @@ TEST(DebugOnly, NumbersAreWrittenShort) {
 
 TEST(DebugOnly, ChecksReachTheLogOnlyInDebugBuilds) {
   std::vector<std::string> lines;
-  const Log::Redirect redirect([&](Log::Level, const std::string& line) { lines.push_back(line); });
+  const Log::Redirect redirect([&](Log::Level level, const std::string& line) {
+    lines.push_back(std::to_string(static_cast<int>(level)) + " " + line);
+  });
   DebugOnly::Check(true, "fine");
   DebugOnly::Check(false, "broken");
   DebugOnly::List(std::vector<int>{4, 5});
+  DebugOnly::Message("said");
+  DebugOnly::Warn("warned");
+  DebugOnly::Error("failed");
   if (DebugOnly::kIsOn) {
-    EXPECT_THAT(lines, testing::ElementsAre("Debug check failed: broken", "0 - 4 ...1 - 5 ..."));
+    const auto at = [](Log::Level level, const std::string& line) {
+      return std::to_string(static_cast<int>(level)) + " " + line;
+    };
+    EXPECT_THAT(lines, testing::ElementsAre(
+                           at(Log::Level::Error, "Debug check failed: broken"),
+                           at(Log::Level::Info, "0 - 4 ...1 - 5 ..."), at(Log::Level::Info, "said"),
+                           at(Log::Level::Warning, "warned"), at(Log::Level::Error, "failed")));
   } else {
     EXPECT_TRUE(lines.empty());
   }
+  // What they would write, in any build.
+  EXPECT_EQ(DebugOnly::CheckFailedText("broken"), "Debug check failed: broken");
+  const std::vector<Vec2> points{{1.5f, 0}, {0, 2}};
+  EXPECT_EQ(DebugOnly::ListText(points, [](const Vec2& v) { return DebugOnly::ShortVector(v); }),
+            "0 - (1.5, ) ...1 - (, 2) ...");
 }
 
 }  // namespace
