@@ -193,10 +193,12 @@ TEST_F(ProjectileFlight, ALentAgainProjectileStartsAfreshFromWhatItsLastFlightCh
   struct Case {
     const char* variant;
     const char* kind;  ///< Of the first target, which hands the projectile back.
+    bool binTakesIt;   ///< Once spent: a shell still goes back at a deleting target, an arrow not.
   };
-  for (const Case& c : {Case{"bullet_more_mat", "wall"}, Case{"bullet_more_mat_iskra", "wall"},
-                        Case{"bullet_one_mat", "wall"}, Case{"bullet_strela", "wall"},
-                        Case{"bullet_granatomet", "wall"}}) {
+  for (const Case& c :
+       {Case{"bullet_more_mat", "wall", true}, Case{"bullet_more_mat_iskra", "wall", true},
+        Case{"bullet_one_mat", "wall", true}, Case{"bullet_strela", "wall", false},
+        Case{"bullet_granatomet", "wall", true}}) {
     Load(c.variant,
          Target("First", Vec3(0, 1, 0), c.kind) + "," + Target("Bin", Vec3(50, 1, 0), "needDel"));
     AbstractBullet& bullet = Bullets().Shot(Vec3(0, 1, -5), Vec3(0, 1, 0), nullptr);
@@ -215,10 +217,11 @@ TEST_F(ProjectileFlight, ALentAgainProjectileStartsAfreshFromWhatItsLastFlightCh
     if (const auto* sparks = object.GetInChildren<ParticleSystem>()) {
       EXPECT_FALSE(sparks->IsPlaying()) << "the end of its flash stops the sparks";
     }
-    // Whatever is left of it is sent into the bin, which hands it back.
+    // Whatever is left of it is sent into the bin, and what the bin leaves is deleted.
     if (Bullets().IsLive(bullet)) {
       Named("Bin").SetPosition(object.Position());
       Run(0.1f);
+      EXPECT_EQ(Bullets().IsLive(bullet), !c.binTakesIt) << c.variant;
       if (Bullets().IsLive(bullet)) Bullets().DelBullet(bullet);
     }
     ASSERT_FALSE(bullet.GetObject().IsActive()) << c.variant;
