@@ -66,15 +66,21 @@ TEST_F(PreferencesTest, DeletionsAreWrittenThrough) {
 
 TEST_F(PreferencesTest, AFailedWriteChangesNothing) {
   Prefs().SetInt("VERSION_DATA_MAIN", 31);
-  // Something in the way of the temporary file makes every write fail.
-  fs::create_directories(fs::path(File()) += ".new");
+  // Something in the way of the temporary file makes every write fail; a pipe with nobody at the
+  // other end makes it fail at once instead of waiting.
+  const fs::path temporary = fs::path(File()) += ".new";
+  for (const auto& inTheWay : std::vector<std::function<void()>>{
+           [&] { fs::create_directories(temporary); },
+           [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0644), 0); }}) {
+    inTheWay();
+    EXPECT_NE(ErrorFrom([&] { Prefs().SetInt("VERSION_DATA_MAIN", 32); }), "");
+    EXPECT_NE(ErrorFrom([&] { Prefs().DeleteAll(); }), "");
+    EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
 
-  EXPECT_NE(ErrorFrom([&] { Prefs().SetInt("VERSION_DATA_MAIN", 32); }), "");
-  EXPECT_NE(ErrorFrom([&] { Prefs().DeleteAll(); }), "");
-  EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
-
-  DropWorld();
-  EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
+    DropWorld();
+    EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
+    fs::remove(temporary);
+  }
 }
 
 TEST_F(PreferencesTest, WritingLeavesOnlyTheFile) {

@@ -23,7 +23,7 @@ class MemoryDiskFile final : public Engine::WritableFile, public Engine::Readabl
       : disk_(disk), path_(std::move(path)), node_(std::move(node)) {}
 
   void Write(std::span<const std::uint8_t> bytes) override {
-    if (disk_.operations + 1 == disk_.failAt) {
+    if (disk_.WillFail("write")) {
       // A full disk takes what fits.
       node_->contents.insert(node_->contents.end(), bytes.begin(),
                              bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
@@ -166,9 +166,22 @@ std::unique_ptr<Engine::Files> MemoryDisk::View() {
   return std::make_unique<MemoryDiskView>(*this);
 }
 
+bool MemoryDisk::WillFail(const std::string& what) const {
+  return operations + 1 == failAt ||
+         std::find(failNext.begin(), failNext.end(), what) != failNext.end();
+}
+
+bool MemoryDisk::IsFailing(const std::string& what) {
+  if (operations == failAt) return true;
+  const auto named = std::find(failNext.begin(), failNext.end(), what);
+  if (named == failNext.end()) return false;
+  failNext.erase(named);
+  return true;
+}
+
 void MemoryDisk::Operation(const std::string& what, const std::string& path) {
   ++operations;
-  if (!IsFailing()) return;
+  if (!IsFailing(what)) return;
   if (failure == Failure::PowerCut) throw PowerCut{};
   throw FileError("cannot {} \"{}\": no space left on the disk", what, path);
 }

@@ -49,6 +49,8 @@ class MemoryDisk {
   Failure failure = Failure::DiskFull;
   /// Operations so far.
   int operations = 0;
+  /// Names of operations ("move", "write"...) whose next one fails with `failure`, each once.
+  std::vector<std::string> failNext;
 
   /// Makes the disk hold exactly these entries, all of them flushed.
   void Reset(const DiskImage& files);
@@ -77,7 +79,10 @@ class MemoryDisk {
 
   /// Counts an operation, and fails it if it is the chosen one.
   void Operation(const std::string& what, const std::string& path);
-  bool IsFailing() const { return operations == failAt; }
+  /// Whether the operation just counted fails, which it then uses up.
+  bool IsFailing(const std::string& what);
+  /// Whether the next operation of that name will fail.
+  bool WillFail(const std::string& what) const;
   void Change(std::string from, std::string to, std::shared_ptr<Node> node);
   static void Apply(Folder& folder, const struct Change& change);
   /// Throws as the system would where a file operation meets what is not a regular file.

@@ -222,6 +222,11 @@ TEST_F(DataMain, SumsKeepTheVariablesType) {
       {[&] { Store().MinusDataMain(P::healthPL, 1000.0f, false); }, P::healthPL, 50.0f},
       {[&] { Store().MinusDataMain(P::nLevel, std::numeric_limits<std::int32_t>::min(), false); },
        P::nLevel, std::numeric_limits<std::int32_t>::min() + 1},
+      // A sum beyond any float reads as the default, as the file it would be saved in reads.
+      {[&] {
+         Store().PlusDataMain(P::enemyGeneration, std::numeric_limits<float>::infinity(), false);
+       },
+       P::enemyGeneration, 4.01f},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     cases[i].change();
@@ -246,6 +251,46 @@ TEST_F(DataMain, AValueThatFailsItsCheckReadsAsTheDefault) {
   Store().PlusDataMain(P::nLevel, 1, false);  // From the default, which the observers hear.
   EXPECT_THAT(log.changes, testing::ElementsAre(ChangeLog::Change{P::nLevel, 1, 2}));
   EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(2));
+}
+
+TEST_F(DataMain, AStoreFromAnEarlierBuildReadsWithTheFormatsOwnCheckCodes) {
+  // The codes are fixed values of the format: a build that changed the multiplier, the addend or
+  // a variable's own code would read every saved integer of an earlier one as its default.
+  struct Case {
+    P variable;
+    DataMainValue value;
+    std::int16_t code;
+  };
+  const std::vector<Case> cases = {
+      {P::nLevel, 7, -23519},
+      {P::nLevel, 7072, 1},  // Its code's low 16 bits are 0, which is
+                             // never a code.
+      {P::countCoin, 250, -12708},
+      {P::countCoin, 27254, 1},
+      {P::enemyGeneration, 4.21f, 0},
+      {P::healthPL, 300.0f, 0},
+  };
+  Prefs().SetInt("VERSION_DATA_MAIN", 31);
+  for (const Case& c : cases) {
+    DataMainStore store;
+    store.Put(c.variable, {c.value, c.code});
+    disk.Reset({{PathOf("DataMain.bin"), WriteDataMainStream(store)}});
+    DropWorld();
+    Start();
+    EXPECT_EQ(Store().GetDataMain(c.variable), c.value) << testing::PrintToString(c.value);
+    changeHandle->Dispose();
+  }
+
+  // The sample's floats carry the code 0; its integers carry placeholders, which read as defaults.
+  std::ifstream sample(SourceFolder() / "tests/services/fixtures/data_main_four.bin",
+                       std::ios::binary);
+  disk.Reset({{PathOf("DataMain.bin"), Bytes(std::istreambuf_iterator<char>(sample), {})}});
+  DropWorld();
+  Start();
+  EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(1));
+  EXPECT_EQ(Store().GetDataMain(P::countCoin), DataMainValue(100));
+  EXPECT_EQ(Store().GetDataMain(P::enemyGeneration), DataMainValue(4.21f));
+  EXPECT_EQ(Store().GetDataMain(P::healthPL), DataMainValue(400.0f));
 }
 
 TEST_F(DataMain, SavesRotateTheFiles) {
@@ -644,9 +689,7 @@ TEST_F(DataMainFaults, EachFaultIsToldInOneLineThatNamesThePathAndWhatTheGameDoe
     std::map<std::string, DiskEntry::Kind> after;
     for (const auto& [path, entry] : disk.Live()) after[fs::path(path).filename()] = entry.kind;
     EXPECT_EQ(after, c.after) << name;
-    if (c.hasVersion) {
-      EXPECT_EQ(Prefs().GetInt("VERSION_DATA_MAIN"), 31);
-    }
+    EXPECT_EQ(Prefs().FindInt("VERSION_DATA_MAIN"), 31) << name;
     changeHandle->Dispose();
   }
 }
@@ -670,6 +713,22 @@ TEST_F(DataMain, AFileThatCannotBeReadAtAllIsNeverSavedOver) {
   EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(7));
   Store().SetDataMain(P::nLevel, 8, true);
   EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(DataMain, ABackupThatCouldNotBeMadeCurrentAtTheStartIsNeverWrittenOver) {
+  disk.Reset({{PathOf("DataMain_new.bin"), StreamOf({{P::nLevel, 5}})},
+              {PathOf("DataMain_old.bin"), StreamOf({{P::nLevel, 4}})}});
+  Prefs().SetInt("VERSION_DATA_MAIN", 31);
+  disk.failNext = {"move"};  // Making the new file current.
+  Start();
+  EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(5));
+  EXPECT_EQ(Failures(), 1);
+
+  disk.failNext = {"write"};  // And the first save meets a full disk.
+  Store().SetDataMain(P::nLevel, 6, true);
+  EXPECT_EQ(Failures(), 2);
+  Restart();
+  EXPECT_EQ(Store().GetDataMain(P::nLevel), DataMainValue(5));
 }
 
 TEST_F(DataMain, ADataFolderRemovedWhileTheGameRunsIsMadeAgainWithThePreferences) {
