@@ -139,7 +139,7 @@ TEST_F(Cubes, AHeldCubeThrownSlidesOnIceWithItsTrailStopsAndIsToldOfOnceFarFromT
   EXPECT_EQ(cube.GetObject().Parent(), nullptr);
   EXPECT_FALSE(Body(cube).IsKinematic());
   EXPECT_TRUE(cube.isCubePlay);
-  EXPECT_NEAR(Body(cube).Velocity().z, Cube::SPEED_GoForward, 1e-3f);
+  EXPECT_NEAR(Body(cube).Velocity().z, 15, 1e-3f);
   EXPECT_EQ(Surface(cube), Ice().get());
   Run(0.5f);
   EXPECT_TRUE(cube.GetObject().Find("Trail")->IsActive());
@@ -205,7 +205,7 @@ TEST_F(Cubes, TwoCubesInPlayOfALevelAboveZeroMergeIntoOneOfTheNextBetweenThem) {
     EXPECT_TRUE(made->isCubePlay);
     EXPECT_TRUE(NearlyEqual(made->GetObject().Position(), Vec3(1, 0.5f, 0)));
     EXPECT_GT(made->GetObject().Forward().x, 0.999f);  // facing where the second cube was
-    EXPECT_NEAR(Body(*made).Velocity().y, Cube::SPEED_GoJump, 1e-3f);
+    EXPECT_NEAR(Body(*made).Velocity().y, 7, 1e-3f);
     EXPECT_EQ(Booms(), 1);
     // The second hears of the same touch and finds its cube gone.
     Manager().CubeToGameElement(second, first.GetObject());
@@ -251,34 +251,50 @@ TEST_F(Cubes, AHopHeadsForTheNearestFigureOfItsLevelThenForACubeThenForTheOrigin
   struct Case {
     std::string scene;
     Vec3 from;
-    Vec3 friendAt;  ///< Where a level-2 cube in play stands; the zero vector for none.
+    Vec3 friendAt;  ///< Where a level-2 cube stands; the zero vector for none.
     Vec3 heading;
+    bool isFriendHeld = false;  ///< Held, the friend is out of play.
   };
   const std::vector<Case> cases = {
       {FigurAt("Near", 2, {3, 0, 0}) + FigurAt("Other", 1, {-1, 0, 0}),
        {0, 0.5f, 0},
        {0, 0.5f, -2},
        {1, 0, 0}},
-      // A figure at the origin reads as none found.
-      {FigurAt("Origin", 2, kZero), {0, 0.5f, 4}, {0, 0.5f, -2}, {0, 0, -1}},
+      // A figure at the origin reads as none found, and the hop goes to the cube.
+      {FigurAt("Origin", 2, kZero), {0, 0.5f, 4}, {2, 0.5f, 4}, {1, 0, 0}},
       {FigurAt("Far", 2, {14, 0, 4}), {3, 0.5f, 4}, kZero, {-0.6f, 0, -0.8f}},
+      // A cube exactly 10 units away, or one out of play, is out of reach: toward the origin.
+      {"", {3, 0.5f, 4}, {3, 0.5f, 14}, {-0.6f, 0, -0.8f}},
+      {"", {3, 0.5f, 4}, {5, 0.5f, 4}, {-0.6f, 0, -0.8f}, true},
       {"", {0, 3, 0}, kZero, kZero},
   };
   for (const Case& c : cases) {
     Start(c.scene);
-    if (!NearlyEqual(c.friendAt, kZero)) CubeAt(2, c.friendAt);
+    if (!NearlyEqual(c.friendAt, kZero)) {
+      Cube& other = CubeAt(2, c.friendAt);
+      if (c.isFriendHeld) {
+        other.InHold(Named("Hand"));
+        other.GetObject().SetPosition(c.friendAt);
+      }
+    }
     Cube& cube = CubeAt(2, c.from);
     cube.Jump();
-    SCOPED_TRACE(c.scene);
+    SCOPED_TRACE(c.scene + fmt::format(" friend at {}", c.friendAt.z));
     const Vec3 velocity = Body(cube).Velocity();
     EXPECT_TRUE(NearlyEqual(Vec3(velocity.x, 0, velocity.z), c.heading))
         << velocity.x << " " << velocity.z;
-    EXPECT_NEAR(velocity.y, Cube::SPEED_GoJump, 1e-4f);
-    const Vec3 spin = Body(cube).AngularVelocity();
-    EXPECT_LE(glm::max(glm::abs(spin.x), glm::max(glm::abs(spin.y), glm::abs(spin.z))),
-              Cube::kJumpSpin);
-    EXPECT_GT(glm::length(spin), 0);
+    EXPECT_NEAR(velocity.y, 7, 1e-4f);
   }
+  // Each hop spins the cube about every axis, by up to 5 radians a second either way.
+  Cube& cube = CubeAt(1, Vec3(0, 0.5f, 0));
+  Vec3 fastest(0);
+  for (int i = 0; i < 40; ++i) {
+    cube.Jump();
+    const Vec3 spin = Body(cube).AngularVelocity();
+    EXPECT_LE(glm::max(glm::abs(spin.x), glm::max(glm::abs(spin.y), glm::abs(spin.z))), 5);
+    fastest = glm::max(fastest, glm::abs(spin));
+  }
+  EXPECT_GT(glm::min(fastest.x, glm::min(fastest.y, fastest.z)), 4.5f);
 }
 
 TEST_F(Cubes, AThrownCubeFeedsAFigureOfItsLevelWhoseCoinsFlyToTheCounterAndAreSaved) {
@@ -349,6 +365,9 @@ TEST_F(Cubes, TwoCubesTouchingAFigureInOnePhysicsStepFeedItOnce) {
   // Both touched it in that step: each took the normal surface. One fed it, the other stays.
   EXPECT_EQ(Surface(left), Std().get());
   EXPECT_EQ(Surface(right), Std().get());
+  for (const Cube* cube : {&left, &right}) {
+    EXPECT_FALSE(cube->GetObject().Find("Trail")->IsActiveSelf());
+  }
   EXPECT_EQ(Manager().CubeCount(), 1);
   EXPECT_EQ(Booms(), 1);
   EXPECT_EQ(FlyingCoins(), 2);
@@ -382,7 +401,9 @@ TEST_F(Cubes, AnObjectTaggedAsACubeOrFigureWithoutOneIsAReportedError) {
 TEST_F(Cubes, LevelsAndSlotsOutsideTheConfigurationAreIndexErrors) {
   Start(FigurAt("Tall", 4, {3, 0, 0}) +
         R"(, {"template": "templates/kit/figur.json", "name": "Slotless",
-              "components": {"Figur": {"nomerMaterial": 2}}})");
+              "components": {"Figur": {"nomerMaterial": 2}}},
+            {"template": "templates/kit/figur.json", "name": "Stand", "position": [-3, 0, 0],
+              "components": {"Figur": {"levelFigur": 2, "nomerMaterial": 1}}})");
   const std::vector<std::string> errors = TakeErrors();
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("level 4 is not a cube level: there are 4"), std::string::npos)
@@ -395,6 +416,15 @@ TEST_F(Cubes, LevelsAndSlotsOutsideTheConfigurationAreIndexErrors) {
   Cube& cube = CubeAt(1, kZero);
   EXPECT_NE(ErrorFrom([&] { cube.SetLevelCube(4); }), "");
   EXPECT_EQ(cube.levelCube, 1);
+  // Given its own level again, a cube keeps whatever look it has.
+  auto& look = cube.GetObject().Require<MeshRenderer>();
+  look.SetSharedMaterial(LevelLook(3));
+  cube.SetLevelCube(1);
+  EXPECT_EQ(look.SharedMaterial(), LevelLook(3));
+  // A figure shows its level in the slot it names, the others keep theirs.
+  const auto& stand = Named("Stand").Require<MeshRenderer>().SharedMaterials();
+  EXPECT_EQ(stand.at(1), LevelLook(2));
+  EXPECT_NE(stand.at(0), LevelLook(2));
 
   // Without a configuration there are no levels at all: the scene is refused.
   EXPECT_NE(ErrorFrom([&] {

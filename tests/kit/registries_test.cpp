@@ -102,12 +102,13 @@ TEST_F(FigurRegistry, ADeadFigureLeavesTheSceneAndTheLastTellsThatAllAreDead) {
   Registry().OnChangeCountFigur.Add(countHandle, tally);
   Registry().OnAllFigursDie.Add(allHandle, tally);
   Handle<Statue> near = &The<Statue>("Near");
+  Registry().FigurAdd(*near);  // told again: counted once, and the count is told again
   Registry().FigurDie(*near);
   Step();
   EXPECT_FALSE(near);
   for (const char* name : {"Origin", "West", "Other", "Far"})
     Registry().FigurDie(The<Statue>(name));
-  EXPECT_EQ(tally.counts, (std::vector<int>{4, 3, 2, 1, 0, -1}));
+  EXPECT_EQ(tally.counts, (std::vector<int>{5, 4, 3, 2, 1, 0, -1}));
 }
 
 }  // namespace

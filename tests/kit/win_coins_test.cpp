@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/kit/coins/win_coin_manager.h"
 #include "framework/services/data_main/data_main_manager.h"
+#include "tests/kit/saved_coins.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -16,10 +17,12 @@ using namespace Corvane;  // NOLINT(google-build-using-namespace)
 class WinCoins : public WorldTest {
  protected:
   void SetUp() override {
+    options.dataFolder = folder.Path();
     LoadObjects(R"([
       {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {}}},
       {"name": "Data", "components": {"DataMainManager": {}}},
-      {"name": "Canvas", "components": {"Canvas": {}}, "children": [
+      {"name": "Canvas", "components": {"Canvas": {"screenMatch": "ConstantPixelSize",
+                                                  "scaleFactor": 2}}, "children": [
         {"name": "Counter", "components": {"RectTransform": {"anchorMin": [1, 1], "anchorMax": [1, 1],
                                                            "anchoredPosition": [-60, -60]}}},
         {"name": "Coins", "components": {"WinCoinFactory": {"sablon": "@Coin"},
@@ -37,6 +40,16 @@ class WinCoins : public WorldTest {
   int Coins() {
     return The<DataMainManager>("Data").GetDataMainAs<std::int32_t>(DataMainPeremen::countCoin);
   }
+  std::vector<WinCoin*> LentCoins() {
+    std::vector<WinCoin*> coins;
+    for (const auto& child : Named("Coins").Children()) {
+      auto& coin = child->Require<WinCoin>();
+      if (coin.IsLent()) coins.push_back(&coin);
+    }
+    return coins;
+  }
+
+  TestDataFolder folder;
 };
 
 TEST_F(WinCoins, SixCoinsBurstFlyToTheCounterAndTheRewardComesAfterOnePointSevenSeconds) {
@@ -50,11 +63,7 @@ TEST_F(WinCoins, SixCoinsBurstFlyToTheCounterAndTheRewardComesAfterOnePointSeven
     The<DataMainManager>("Data").PlusDataMain(DataMainPeremen::countCoin, 6, true);
   });
   EXPECT_EQ(Pool().FreeCount(), 24);
-  std::vector<WinCoin*> coins;
-  for (const auto& child : Named("Coins").Children()) {
-    auto& coin = child->Require<WinCoin>();
-    if (coin.IsLent()) coins.push_back(&coin);
-  }
+  const std::vector<WinCoin*> coins = LentCoins();
   ASSERT_EQ(coins.size(), 6u);
   const float reach = Manager().HieghtRect_2();
   EXPECT_NEAR(reach, 0.1f * The<Canvas>("Canvas").LocalRect().Size().y, 1e-3);
@@ -75,6 +84,9 @@ TEST_F(WinCoins, SixCoinsBurstFlyToTheCounterAndTheRewardComesAfterOnePointSeven
   }
   Run(1.1f);
   EXPECT_EQ(rewards, 0);
+  for (WinCoin* coin : coins) {  // all but at the counter
+    EXPECT_LT(glm::distance(coin->GetObject().Position(), Named("Counter").Position()), 5);
+  }
   Run(0.15f);
   EXPECT_EQ(rewards, 1);
   EXPECT_EQ(Coins(), before + 6);
@@ -85,11 +97,7 @@ TEST_F(WinCoins, ACoinIsHiddenWithAllItCarriesUntilItsFirstWaitIsOver) {
   Manager().timeWait_1 = 0.3f;
   int rewards = 0;
   Manager().ShowWinCoin(kZero, 2, [&] { ++rewards; });
-  std::vector<WinCoin*> coins;
-  for (const auto& child : Named("Coins").Children()) {
-    auto& coin = child->Require<WinCoin>();
-    if (coin.IsLent()) coins.push_back(&coin);
-  }
+  const std::vector<WinCoin*> coins = LentCoins();
   ASSERT_EQ(coins.size(), 2u);
   for (WinCoin* coin : coins) EXPECT_FALSE(coin->GetObject().IsActiveSelf());
   Run(0.25f);
@@ -119,16 +127,26 @@ TEST_F(WinCoins, NoCoinsStillCallTheRewardAfterTheFlightTime) {
   EXPECT_EQ(rewards, 2);
 }
 
-TEST_F(WinCoins, CoinsLeaveTheCounterEveryTenthOfASecondEachTakingOneSavedCoin) {
-  The<DataMainManager>("Data").SetDataMain(DataMainPeremen::countCoin, 10, false);
-  Manager().Target4_to_posCan(Vec3(100, 200, 0), 3, 0.5f);
+TEST_F(WinCoins, CoinsLeaveTheCounterEveryTenthOfASecondEachTakingOneCoinAndSaveOnceAfter) {
+  auto& store = The<DataMainManager>("Data");
+  store.SetDataMain(DataMainPeremen::countCoin, 10, true);
+  const Vec2 counter = Manager().PosCanTarget_4();
+  const Vec2 target(100, 200);
+  Manager().Target4_to_posCan(Vec3(target, 0), 3, 0.5f);
   Step();
   EXPECT_EQ(Coins(), 9);
+  // The first sets out from the counter.
+  ASSERT_EQ(LentCoins().size(), 1u);
+  const Vec2 first = LentCoins()[0]->GetObject().Require<RectTransform>().AnchoredPosition();
+  EXPECT_LT(glm::distance(first, counter), 0.2f * glm::distance(counter, target));
   Run(0.1f);
   EXPECT_EQ(Coins(), 8);
   Run(0.1f);
   EXPECT_EQ(Coins(), 7);
+  EXPECT_EQ(CoinsOnDisk(store), 10) << "a coin taken is not saved as it leaves";
   EXPECT_EQ(Pool().FreeCount(), 27);
+  Run(0.1f);
+  EXPECT_EQ(CoinsOnDisk(store), 7) << "saved once, a tenth of a second after the last left";
   Run(1);
   EXPECT_EQ(Coins(), 7);
   EXPECT_EQ(Pool().FreeCount(), 30);
