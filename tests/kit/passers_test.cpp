@@ -9,10 +9,12 @@
 #include "engine/graphics/renderer.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "framework/kit/passers/dead_manager.h"
 #include "framework/kit/passers/passer_look.h"
 #include "framework/kit/passers/passer_manager.h"
 #include "framework/kit/passers/zona_passer.h"
 #include "framework/services/data_main/data_main_manager.h"
+#include "tests/kit/saved_coins.h"
 #include "tests/support/world_test.h"
 
 namespace Tests {
@@ -27,6 +29,7 @@ class Passers : public WorldTest {
  protected:
   void SetUp() override {
     options.wallClock = [this] { return now; };
+    options.dataFolder = folder.Path();
     LoadObjects(R"([
       {"name": "States", "components": {"SceneStateManager": {"InitialStates": ["@Game"]}}},
       {"name": "Game", "components": {"SceneState": {}}},
@@ -42,6 +45,8 @@ class Passers : public WorldTest {
        "components": {"BoxCollider": {}}},
       {"name": "Player", "position": [0, 0, -40]},
       {"name": "View", "tag": "PlayerZonaView", "position": [0, 0, -100],
+       "components": {"Rigidbody": {"isKinematic": true}, "BoxCollider": {"isTrigger": true}}},
+      {"name": "Stranger", "position": [0, 0, -100],
        "components": {"Rigidbody": {"isKinematic": true}, "BoxCollider": {"isTrigger": true}}},
       {"name": "West", "position": [-30, 0, 0], "components": {
         "BoxCollider": {"isTrigger": true, "size": [4, 2, 6]},
@@ -93,12 +98,19 @@ class Passers : public WorldTest {
   }
 
   WallTime now = std::chrono::sys_days(std::chrono::year(2026) / 6 / 1);
+  TestDataFolder folder;
 };
 
 TEST_F(Passers, ZonesSpawnOnEntryAtMostOnceInTwentySecondsOfTheWallClock) {
   auto& west = The<ZonaPasser>("West");
   auto& square = The<ZonaPasserWalk>("Square");
   EXPECT_EQ(west.LastCreatPasser(), NeverSpawned());
+  // Only the player's view object makes a zone spawn.
+  Named("Stranger").SetPosition(west.GetObject().Position());
+  Step(2);
+  EXPECT_EQ(west.LastCreatPasser(), NeverSpawned());
+  EXPECT_EQ(Lent(), 0);
+  Named("Stranger").SetPosition({0, 0, -100});
   int spawned = 0;
   for (const std::string zone : {"West", "Square"}) {
     SCOPED_TRACE(zone);
@@ -136,6 +148,33 @@ TEST_F(Passers, ZonesSpawnOnEntryAtMostOnceInTwentySecondsOfTheWallClock) {
   EXPECT_EQ(Lent(), before);
 }
 
+TEST_F(Passers, ASpawnSendsUpToNineRunnersToTheFriendFarthestNowAndUpToTwoWalkers) {
+  auto& west = The<ZonaPasser>("West");
+  auto& square = The<ZonaPasserWalk>("Square");
+  Named("Player").SetPosition({-30, 0, 40});  // since the first frame, East has become farthest
+  std::set<int> runners;
+  std::set<int> walkers;
+  for (int i = 0; i < 60; ++i) {
+    const int before = Lent();
+    if (i % 2 == 0) {
+      west.CreatPasser();
+      runners.insert(Lent() - before);
+    } else {
+      square.CreatPasser();
+      walkers.insert(Lent() - before);
+    }
+    for (const Handle<Passer>& passer : GetWorld().FindAll<Passer>()) {
+      if (passer->GetDoing() == Passer::Doing::run) {
+        EXPECT_EQ(passer->ToZonaPasser(), &The<ZonaPasser>("East"));
+      }
+      Manager().Del(*passer);
+    }
+  }
+  EXPECT_EQ(*runners.begin(), 0);
+  EXPECT_EQ(*runners.rbegin(), 9);
+  EXPECT_EQ(walkers, (std::set<int>{0, 1, 2}));
+}
+
 TEST_F(Passers, BestZoneIsTheFriendFarthestFromThePlayerTheEarlierOnATie) {
   auto& west = The<ZonaPasser>("West");
   struct Case {
@@ -165,6 +204,9 @@ TEST_F(Passers, RunnerHeadsOnZoneByZoneAndGoesBackOnceAtTheEnd) {
   EXPECT_EQ(passer.GetDoing(), Passer::Doing::run);
   EXPECT_TRUE(Within(passer.GetObject().Position(), west.PosMin(), west.PosMax()));
   EXPECT_TRUE(Within(passer.PointFinish(), north.PosMin(), north.PosMax()));
+  const Vec3 toTarget = glm::normalize(passer.PointFinish() - passer.GetObject().Position());
+  EXPECT_GT(glm::dot(toTarget, passer.GetObject().Forward()), 0.999f) << "it faces its target";
+  const Vec3 firstTarget = passer.PointFinish();
   EXPECT_EQ(passer.GetObject().Position().y, 0);
   EXPECT_GE(passer.SpeedRun(), 5);
   EXPECT_LE(passer.SpeedRun(), 9);
@@ -178,6 +220,8 @@ TEST_F(Passers, RunnerHeadsOnZoneByZoneAndGoesBackOnceAtTheEnd) {
 
   // At the first zone it turns to that zone's farthest friend, without pausing.
   ASSERT_TRUE(RunUntil([&] { return passer.ToZonaPasser() == &end; }, 20));
+  EXPECT_LT(DistanceSquared(passer.GetObject().Position(), firstTarget), 0.2f)
+      << "it heads on once within reach of its target";
   EXPECT_TRUE(Within(passer.PointFinish(), end.PosMin(), end.PosMax()));
   const Vec3 ahead = passer.PointFinish() - passer.GetObject().Position();
   EXPECT_GT(glm::dot(glm::normalize(ahead), passer.GetObject().Forward()), 0.99f);
@@ -216,8 +260,11 @@ TEST_F(Passers, WalkerStrollsInsideItsTurnedBoxAndRedrawsItsTargetOnReachingIt) 
   Vec3 target = passer.PointFinish();
   float nearest = 1e9f;
   for (int frame = 0; frame < 60 * 30; ++frame) {
-    const float distance = DistanceSquared(passer.GetObject().Position(), passer.PointFinish());
+    const Vec3 from = passer.GetObject().Position();
+    const float distance = DistanceSquared(from, passer.PointFinish());
     Step();
+    ASSERT_LE(glm::distance(from, passer.GetObject().Position()),
+              passer.SpeedWalk() * kFrame + 1e-4f);
     if (passer.PointFinish() != target) {
       ++targets;
       nearest = std::min(nearest, distance);
@@ -262,6 +309,21 @@ TEST_F(Passers, EachCopyChoosesItsModelSpeedsAndItemsOnceAndShowsItemsOnlyWhileW
   EXPECT_GT(shirts.size(), 1u);
   EXPECT_GT(withShield, 0);
   EXPECT_GT(armed, 0);
+  // Running speeds spread over 5 to 9, and runs play each of the six running animations.
+  const auto [slowest, fastest] =
+      std::minmax_element(passers.begin(), passers.end(),
+                          [](Passer* a, Passer* b) { return a->SpeedRun() < b->SpeedRun(); });
+  EXPECT_GE((*slowest)->SpeedRun(), 5);
+  EXPECT_LT((*slowest)->SpeedRun(), 5.5f);
+  EXPECT_LE((*fastest)->SpeedRun(), 9);
+  EXPECT_GT((*fastest)->SpeedRun(), 8.5f);
+  std::set<int> runs;
+  for (int i = 0; i < 40; ++i) {
+    Passer& runner = *passers[static_cast<std::size_t>(i) % passers.size()];
+    runner.Run(The<ZonaPasser>("West"), The<ZonaPasser>("North"));
+    runs.insert(runner.GetAnimator().GetInteger("Run"));
+  }
+  EXPECT_EQ(runs, (std::set<int>{1, 2, 3, 4, 5, 6}));
 
   Passer& walker = *passers.front();
   walker.Walk(The<ZonaPasserWalk>("Square"));
@@ -336,15 +398,21 @@ TEST_F(Passers, UnseenPasserGoesBackTenSecondsAfterItLeftTheViewNeverWhileSeen) 
   auto& park = The<ZonaPasserWalk>("Park");
   Passer& seen = Lend();
   seen.Walk(The<ZonaPasserWalk>("Square"));
+  Passer& leaving = Lend();
+  leaving.Walk(The<ZonaPasserWalk>("Square"));
   Passer& unseen = Lend();
   unseen.Walk(park);
   Named("Park").SetPosition({0, 0, -80});  // behind the camera, and its walker with it
   unseen.GetObject().SetPosition(park.Get_RanPosMir());
   Step();
-  Run(9.8f);
+  Run(4.8f);
+  leaving.GetObject().SetPosition({0, 0, -80});
+  Run(5);
   EXPECT_TRUE(unseen.IsLent());
+  EXPECT_TRUE(leaving.IsLent());
   Run(0.4f);
   EXPECT_FALSE(unseen.IsLent()) << "never seen, it goes back at 10 s";
+  EXPECT_FALSE(leaving.IsLent()) << "gone from view within its first 10 s, it goes back then";
   EXPECT_TRUE(seen.IsLent()) << "seen at its 10-s mark, it stays";
   Passer_look& look = seen.GetObject().RequireInChildren<Passer_look>();
   EXPECT_TRUE(look.IsVisible());
@@ -370,6 +438,10 @@ TEST_F(Passers, BlastKillsEachPasserOnceThrowsBodiesAndSavesOneCoinPerKill) {
   }
   Passer& faraway = Lend();
   faraway.Walk(The<ZonaPasserWalk>("Park"));
+  Passer& edge = Lend();  // its body's nearest point is 10.2 from the blast
+  edge.Walk(square);
+  edge.GetObject().SetPosition({10.5f, 0, 0});
+  auto& store = The<DataMainManager>("Services");
   const int coins = Coins();
   auto& coinPool = *GetWorld().CurrentScene().GetContainer().Resolve<WinCoin::Factory>();
   const int freeCoins = coinPool.FreeCount();
@@ -377,6 +449,7 @@ TEST_F(Passers, BlastKillsEachPasserOnceThrowsBodiesAndSavesOneCoinPerKill) {
   Manager().BigBoom(kZero);
   for (Passer* passer : victims) EXPECT_FALSE(passer->IsLent());
   EXPECT_TRUE(faraway.IsLent());
+  EXPECT_TRUE(edge.IsLent()) << "a blast reaches 10 units";
   EXPECT_TRUE(square.IsZonaDead());
   EXPECT_FALSE(The<ZonaPasserWalk>("Park").IsZonaDead());
   EXPECT_EQ(coinPool.FreeCount(), freeCoins - 3)
@@ -397,11 +470,25 @@ TEST_F(Passers, BlastKillsEachPasserOnceThrowsBodiesAndSavesOneCoinPerKill) {
   EXPECT_EQ(Coins(), coins) << "the coins are still on their way";
   Run(0.2f);
   EXPECT_EQ(Coins(), coins + 3);
+  EXPECT_EQ(CoinsOnDisk(store), coins + 3) << "and saved";
 
+  store.SetDataMain(DataMainPeremen::countCoin, coins + 10, false);
   Manager().BigBoom({0, 0, -60});
   Run(2);
-  EXPECT_EQ(Coins(), coins + 3) << "a blast that kills nobody shows and adds no coins";
+  EXPECT_EQ(Coins(), coins + 10) << "a blast that kills nobody shows and adds no coins";
+  EXPECT_EQ(CoinsOnDisk(store), coins + 3) << "nor saves";
   EXPECT_EQ(coinPool.FreeCount(), freeCoins);
+
+  // A body handed back through the manager goes back to its pool, once.
+  auto& bodies = The<DeadManager>("Services");
+  auto& bodyPool = *GetWorld().CurrentScene().GetContainer().Resolve<AbstractDead::Factory>();
+  const int freeBodies = bodyPool.FreeCount();
+  const Handle<AbstractDead> body = GetWorld().FindAll<AbstractDead>().front();
+  bodies.Del(*body);
+  bodies.Del(*body);
+  EXPECT_FALSE(body->GetObject().IsActive());
+  EXPECT_FALSE(bodies.Live().Contains(*body));
+  EXPECT_EQ(bodyPool.FreeCount(), freeBodies + 1);
 }
 
 TEST_F(Passers, BlastHandlesTwentyCollidersAtMost) {
