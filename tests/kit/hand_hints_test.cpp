@@ -29,7 +29,7 @@ constexpr const char* kScene = R"([
       "pref_handAnimation": "@TapHand", "handStatic": "@Still"}}}},
    "children": [
     {{"name": "Overlay", "components": {{"ObjectContext": {{}}, "SceneState": {{"updateParentState": true}},
-                                        "Canvas": {{}}, "HandCanvas": {{}}}},
+      "Canvas": {{"screenMatch": "ConstantPixelSize", "scaleFactor": 2}}, "HandCanvas": {{}}}},
      "children": [
       {{"name": "Still", "components": {{"RectTransform": {{"anchorMin": 0, "anchorMax": 0}}}}}},
       {{"name": "Infinity", "components": {{"RectTransform": {{}}, "HandInfinity": {{"RT_hand": "@Eight"}}}},
@@ -73,6 +73,8 @@ class HandHints : public WorldTest {
 };
 
 TEST_F(HandHints, OneTapHandMovesToTheNewestTapAndStartsItsClipAgain) {
+  EXPECT_EQ(HandManager().COUNT_HAND_ANIM(), 1);  // a new service has one tap hand, at 1.5 times
+  EXPECT_FLOAT_EQ(HandManager().SPEED_ANIM(), 1.5f);
   Load(1);
   HandAnimation& hand = *Hands().StoredHands().at(0);
   EXPECT_FALSE(hand.GetObject().IsActive());
@@ -88,7 +90,9 @@ TEST_F(HandHints, OneTapHandMovesToTheNewestTapAndStartsItsClipAgain) {
 
 TEST_F(HandHints, WithEveryHandBusyATapTakesTheOldestWhichBecomesTheNewest) {
   Load(2);
+  const Handle<HandAnimation> lastStored = Hands().StoredHands().back();
   Hands().TabCanvas(Vec2(10, 10), false);
+  EXPECT_EQ(Hands().ActiveHands()[0], lastStored) << "a tap takes the last idle hand";
   Hands().TabCanvas(Vec2(20, 20), false);
   const Handle<HandAnimation> first = Hands().ActiveHands()[0];
   const Handle<HandAnimation> second = Hands().ActiveHands()[1];
@@ -146,6 +150,37 @@ TEST_F(HandHints, TheOverlayIsPushedOnceAndStaysWhileAnyHintShows) {
   EXPECT_FALSE(Overlay().IsVisible());
 }
 
+TEST_F(HandHints, WhileAnyOfTheEightHintsOrATapHandShowsTheOverlayStays) {
+  Load();
+  struct Case {
+    const char* name;
+    std::function<void()> show, hide;
+  };
+  const std::vector<Case> cases{
+      {"Infinity", [&] { Hands().ShowInfinity(); }, [&] { Hands().HideInfinity(); }},
+      {"Horiz", [&] { Hands().ShowHoriz(); }, [&] { Hands().HideHoriz(); }},
+      {"Joystick", [&] { Hands().ShowJoystick(); }, [&] { Hands().HideJoystick(); }},
+      {"Joystick2", [&] { Hands().ShowJoystick2(); }, [&] { Hands().HideJoystick2(); }},
+      {"Follow", [&] { Hands().ShowFollow(); }, [&] { Hands().HideFollow(); }},
+      {"PingPong", [&] { Hands().PingPongCanvas(Vec2(0), Vec2(100), 1); },
+       [&] { Hands().PingPongEnd(); }},
+      {"Swipe", [&] { Hands().SwipeCanvas(Vec2(0), Vec2(100), 1); }, [&] { Hands().SwipeEnd(); }},
+      {"Slider", [&] { Hands().SliderCanvas(Vec2(0), Vec2(100), 1); },
+       [&] { Hands().SliderEnd(); }}};
+  for (const Case& c : cases) {
+    c.show();
+    for (const Case& other : cases) {
+      if (&other != &c) other.hide();
+    }
+    EXPECT_TRUE(Overlay().IsVisible()) << c.name << " still shows";
+    c.hide();
+    EXPECT_FALSE(Overlay().IsVisible()) << c.name << " hidden, nothing shows";
+  }
+  Hands().TabCanvas(Vec2(50), false);
+  Hands().HideInfinity();
+  EXPECT_TRUE(Overlay().IsVisible()) << "a tap hand in use";
+}
+
 TEST_F(HandHints, TurningOffHidesEveryHandAndHintButTheJoysticks) {
   Load();
   Hands().ShowJoystick();
@@ -153,6 +188,8 @@ TEST_F(HandHints, TurningOffHidesEveryHandAndHintButTheJoysticks) {
   Hands().ShowInfinity();
   Hands().ShowHoriz();
   Hands().ShowFollow();
+  Hands().PingPongCanvas(Vec2(0), Vec2(100), 1);
+  Hands().SwipeCanvas(Vec2(0), Vec2(100), 1);
   Hands().SliderCanvas(Vec2(0), Vec2(100), 1);
   Hands().TabCanvas(Vec2(50), false);
   Step();
@@ -165,6 +202,8 @@ TEST_F(HandHints, TurningOffHidesEveryHandAndHintButTheJoysticks) {
     EXPECT_FALSE(Shows(hidden)) << hidden;
   }
   EXPECT_FALSE(The<HandFollow>("Follow").IsWork());
+  EXPECT_FALSE(The<HandPingPong>("PingPong").IsWork());
+  EXPECT_FALSE(The<HandSwipe>("Swipe").IsWork());
   EXPECT_FALSE(The<HandSlider>("Slider").IsWork());
   EXPECT_TRUE(The<HandJoystick>("Joystick").IsShow());
   EXPECT_TRUE(The<HandJoystick2>("Joystick2").IsShow());
@@ -173,6 +212,52 @@ TEST_F(HandHints, TurningOffHidesEveryHandAndHintButTheJoysticks) {
   Hands().TurnOff();
   Hands().HideJoystick();
   EXPECT_FALSE(Overlay().IsVisible());
+  // With the overlay off, turning it off touches nothing, not even a hint shown by itself.
+  The<HandInfinity>("Infinity").ShowInfinity();
+  Hands().TurnOff();
+  EXPECT_TRUE(Shows("Infinity"));
+}
+
+TEST_F(HandHints, TheWorldAndPixelFormsPlaceAGestureWhereTheCanvasFormWould) {
+  Load();
+  GetWorld().GetTime().SetScale(0);
+  const Vec3 a(-2, -1, 0);
+  const Vec3 b(2, 3, 0);
+  const auto pixel = [&](Vec3 world) {
+    const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint(world);
+    return Vec2(screen.x, screen.y);
+  };
+  const Vec2 from = pixel(a) / Scale();
+  const Vec2 to = pixel(b) / Scale();
+  for (const bool isWorld : {true, false}) {
+    SCOPED_TRACE(isWorld ? "world" : "pixels");
+    // The ping-pong hand starts on the first point and is on the second a duration later.
+    if (isWorld) {
+      Hands().PingPongMir(a, b, 1);
+    } else {
+      Hands().PingPongPixel(pixel(a), pixel(b), 1);
+    }
+    EXPECT_LT(glm::distance(At("Still"), from), 1e-3f);
+    Run(0.98f);
+    EXPECT_LT(glm::distance(At("Still"), to), 1);
+    Hands().PingPongEnd();
+    // A line starts on the first point, turns to the second and grows to reach it.
+    for (const char* line : {"SwipeLine", "SliderLine"}) {
+      const bool isSwipe = std::string_view(line) == "SwipeLine";
+      if (isSwipe) {
+        isWorld ? Hands().SwipeMir(a, b, 1) : Hands().SwipePixel(pixel(a), pixel(b), 1);
+      } else {
+        isWorld ? Hands().SliderMir(a, b, 1) : Hands().SliderPixel(pixel(a), pixel(b), 1);
+      }
+      EXPECT_LT(glm::distance(At(line), from), 1e-3f) << line;
+      const Vec2 span = to - from;
+      EXPECT_NEAR(Named(line).LocalEuler().z, glm::degrees(std::atan2(span.y, span.x)), 0.01f)
+          << line;
+      Run(1.05f);
+      EXPECT_NEAR(Named(line).LocalScale().x, glm::length(span), 1e-2f) << line;
+      isSwipe ? Hands().SwipeEnd() : Hands().SliderEnd();
+    }
+  }
 }
 
 TEST_F(HandHints, AScreenPushedOverTheOverlayGoesUnderItAtTheNextWalk) {
@@ -233,8 +318,10 @@ class LineHints : public HandHints, public testing::WithParamInterface<LineCase>
 
 TEST_P(LineHints, TheLineTurnsToTheTargetAndGrowsAsTheHandMovesThenAllWaitsAndLoops) {
   Load();
-  GetWorld().GetTime().SetScale(0);  // the hints run on unscaled time
-  Show(Vec2(0), Vec2(300, 400), 1);
+  EXPECT_FALSE(Shows(GetParam().line));  // hidden from the first frame
+  GetWorld().GetTime().SetScale(0);      // the hints run on unscaled time
+  const Vec2 p1(100, 50);
+  Show(p1, p1 + Vec2(300, 400), 1);
   EXPECT_TRUE(Shows(GetParam().line));
   EXPECT_NEAR(Named(GetParam().line).LocalEuler().z, 53.13f, 0.01f);
   EXPECT_FLOAT_EQ(LineLength(), 0);
@@ -244,7 +331,7 @@ TEST_P(LineHints, TheLineTurnsToTheTargetAndGrowsAsTheHandMovesThenAllWaitsAndLo
   const auto elapsed = static_cast<float>(GetWorld().GetTime().Now(Clock::Unscaled) - start);
   const float share = Evaluate(GetParam().ease, elapsed);
   EXPECT_TRUE(Shows("Still"));
-  EXPECT_NEAR(glm::length(At("Still") - Vec2(300, 400) * share), 0, 0.5f);
+  EXPECT_NEAR(glm::length(At("Still") - p1 - Vec2(300, 400) * share), 0, 0.5f);
   EXPECT_NEAR(LineLength(), 500 * share, 0.5f);
 
   Run(0.8f);
@@ -268,6 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, LineHints,
 
 TEST_F(HandHints, APingPongLoopTakesTwiceItsDurationAndNeverPauses) {
   Load();
+  GetWorld().GetTime().SetScale(0);  // it runs on unscaled time
   const Vec2 p1(100, 100);
   const Vec2 p2(300, 100);
   Hands().PingPongCanvas(p1, p2, 1);
@@ -281,26 +369,35 @@ TEST_F(HandHints, APingPongLoopTakesTwiceItsDurationAndNeverPauses) {
   Run(0.5f);
   EXPECT_NEAR(At("Still").x, 100 + 200 * Evaluate(Ease::OutQuad, 0.5f), 0.5f);
   EXPECT_TRUE(Shows("Still"));
+  Hands().SliderEnd();  // a slider that is not running leaves the shared hand alone
+  EXPECT_TRUE(Shows("Still"));
   Hands().PingPongEnd();
   EXPECT_FALSE(Shows("Still"));
   EXPECT_FALSE(Overlay().IsVisible());
+  const Vec2 stopped = At("Still");
+  Run(0.3f);
+  EXPECT_EQ(At("Still"), stopped);
 }
 
 TEST_F(HandHints, TheCurvesTraceAFigureEightAndASwayAndResumeWhereTheyStopped) {
   Load();
+  EXPECT_FALSE(Shows("Infinity"));
+  EXPECT_FALSE(Shows("Horiz"));
   Hands().ShowInfinity();
   Hands().ShowHoriz();
   Step();
   const Vec2 start = At("Eight");
   Vec2 most(0);
+  float sway = 0;
   float crossing = 100;  // the height where the hand passes the middle
   for (float time = 0; time < 2 * std::numbers::pi_v<float> / 3; time += kFrame) {
     Step();
     most = glm::max(most, glm::abs(At("Eight")));
     if (std::abs(At("Eight").x) < 6) crossing = std::min(crossing, std::abs(At("Eight").y));
     EXPECT_FLOAT_EQ(At("Sway").y, 0);
-    EXPECT_LE(std::abs(At("Sway").x), 100 + 1e-3f);
+    sway = std::max(sway, std::abs(At("Sway").x));
   }
+  EXPECT_NEAR(sway, 100, 0.1f);
   EXPECT_NEAR(most.x, 101, 0.1f);
   EXPECT_NEAR(most.y, 76.5f / 2, 0.1f);
   EXPECT_LT(crossing, 3);                                  // a figure eight, not an oval
@@ -320,7 +417,7 @@ TEST_F(HandHints, TheCurvesTraceAFigureEightAndASwayAndResumeWhereTheyStopped) {
 TEST_F(HandHints, TheJoystickWaitsOffScreenAndFollowsTheFinger) {
   Load();
   Hands().ShowJoystick();
-  EXPECT_EQ(At("Joystick"), HandJoystickBase::kParked);
+  EXPECT_EQ(At("Joystick"), Vec2(-1000, -1000));
   Finger().PointerDown(Pointer::Finger(1), Vec2(200, 300));
   Step();
   EXPECT_EQ(At("Joystick"), Vec2(200, 300) / Scale());
@@ -332,7 +429,13 @@ TEST_F(HandHints, TheJoystickWaitsOffScreenAndFollowsTheFinger) {
   EXPECT_NEAR(At("Knob").y, 0, 1e-3f);
   Finger().PointerUp(Pointer::Finger(1), Vec2(500, 300));
   Step();
-  EXPECT_EQ(At("Joystick"), HandJoystickBase::kParked);
+  EXPECT_EQ(At("Joystick"), Vec2(-1000, -1000));
+  Finger().PointerDown(Pointer::Finger(1), Vec2(100, 120));
+  Step();
+  EXPECT_EQ(At("Joystick"), Vec2(100, 120) / Scale());
+  EXPECT_EQ(At("Knob"), Vec2(0)) << "each touch starts with the knob in the middle";
+  Hands().HideJoystick();
+  EXPECT_FALSE(Shows("Joystick"));
 }
 
 TEST_F(HandHints, TheSecondJoystickFollowsTheCentreThatTheFingerDrags) {
@@ -384,6 +487,8 @@ TEST_F(HandHints, TheFollowHandShowsAfterAStillHoldAtOnceOnADragAndAsATapOnAQuic
   ASSERT_EQ(Hands().ActiveHands().size(), 1u);
   EXPECT_EQ(Hands().ActiveHands()[0]->GetObject().Require<RectTransform>().AnchoredPosition(),
             Vec2(200, 250) / Scale());
+  Run(kTapTime + 0.05f);
+  EXPECT_TRUE(Hands().ActiveHands().empty()) << "a one-tap hand, which ends with its clip";
 
   // Off, it ignores the finger.
   Hands().HideFollow();
