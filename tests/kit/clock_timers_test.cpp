@@ -16,7 +16,8 @@ class ClockTimers : public WorldTest {
   void SetUp() override {
     LoadObjects(R"([
       {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {}}},
-      {"name": "Canvas", "components": {"Canvas": {}}, "children": [
+      {"name": "Canvas", "components": {"Canvas": {"screenMatch": "ConstantPixelSize",
+                                                  "scaleFactor": 2}}, "children": [
         {"name": "Timers", "components": {"ClockTimerFactory": {"sablon": "@Timer"},
                                           "ClockTimerManager": {}}},
         {"name": "Timer", "active": false, "components": {"RectTransform": {},
@@ -24,7 +25,8 @@ class ClockTimers : public WorldTest {
                          "krugRedS": ["@Red0", "@Red1", "@Red2"]}},
          "children": [{"name": "Green", "components": {"RectTransform": {}, "Image": {}}},
                       {"name": "Ring", "components": {"RectTransform": {}, "Image": {}}},
-                      {"name": "Red0", "components": {"RectTransform": {}, "Image": {}}},
+                      {"name": "Red0", "rotation": [0, 0, 30],
+                       "components": {"RectTransform": {}, "Image": {}}},
                       {"name": "Red1", "components": {"RectTransform": {}, "Image": {}}},
                       {"name": "Red2", "components": {"RectTransform": {}, "Image": {}}}]}]}
     ])");
@@ -52,6 +54,8 @@ class ClockTimers : public WorldTest {
 };
 
 TEST_F(ClockTimers, TheRingFillsWhatIsLeftThenTheRedPictureShakesThenAllHides) {
+  auto& pool = *GetWorld().CurrentScene().GetContainer().Resolve<ClockTimer::Factory>();
+  EXPECT_EQ(pool.TotalCount(), 10);
   ClockTimer& timer = Show(0.25f, 8, 0.5f, 4, 2);
   EXPECT_EQ(Shown(timer), "GR---");
   EXPECT_FLOAT_EQ(Fill(timer), 0.25f);
@@ -59,7 +63,22 @@ TEST_F(ClockTimers, TheRingFillsWhatIsLeftThenTheRedPictureShakesThenAllHides) {
   EXPECT_NEAR(Fill(timer), 0.625f, 0.01f);  // linear, over the 6 s that were left
   Run(3.1f);
   EXPECT_EQ(Shown(timer), "----2");
-  Run(1.8f);
+  // It shakes ten times a second to a fifth of its size either way, on every axis alike.
+  float most = 0;
+  int turns = 0;
+  float last = 0;
+  for (int frame = 0; frame < 100; ++frame) {
+    Step();
+    const Vec3 off = timer.krugRedS[2]->LocalScale() - kOne;
+    EXPECT_FLOAT_EQ(off.x, off.y);
+    most = std::max(most, std::abs(off.x));
+    if (off.x * last < 0) ++turns;
+    if (off.x != 0) last = off.x;
+  }
+  EXPECT_NEAR(most, 0.2f, 0.01f);
+  EXPECT_GE(turns, 14);
+  EXPECT_LE(turns, 18);
+  Run(0.13f);
   EXPECT_EQ(Shown(timer), "----2");
   Run(0.3f);
   EXPECT_EQ(Shown(timer), "-----");  // two seconds of shaking: half of 4 was left
@@ -71,7 +90,12 @@ TEST_F(ClockTimers, PictureZeroTurnsOverFiftyTimesInFifteenSecondsWhateverIsLeft
   ClockTimer& timer = Show(1, 5, 0, 2, 0);
   Step();
   EXPECT_EQ(Shown(timer), "--0--");
-  Run(14.8f);
+  // From where it stands, half a turn in 0.3 s, linear, each repeat from its start again.
+  Step(8);
+  EXPECT_NEAR(timer.krugRedS[0]->LocalEuler().z, 120, 0.5f);
+  Step(18);
+  EXPECT_NEAR(timer.krugRedS[0]->LocalEuler().z, 120, 0.5f);
+  Run(14.35f);
   EXPECT_EQ(Shown(timer), "--0--");
   Run(0.4f);
   EXPECT_EQ(Shown(timer), "-----");
