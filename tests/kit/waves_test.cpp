@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numeric>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -25,10 +27,11 @@ class Waves : public WorldTest {
        "children": [{"name": "Play", "components": {"SceneState": {}}}]},
       {"name": "Services", "components": {
         "SandManager": {"GOB_sandMain": "@SandMain", "GOB_sandBG": "@SandBG"},
-        "SeaManager": {"GOB_seaMain": "@SeaMain"}}},
+        "SeaManager": {"GOB_seaMain": "@SeaMain", "GOB_seaBG": "@SeaBG"}}},
       {"name": "SandMain", "children": [{"name": "Plane", "components": {"MeshFilter": {}}}]},
       {"name": "SandBG"},
       {"name": "SeaMain", "children": [{"name": "Plane", "components": {"MeshFilter": {}}}]},
+      {"name": "SeaBG"},
       {"name": "Walker", "position": [30, 0, 0], "active": false,
        "components": {"SandCenWave": {}, "SeaCenWave": {}}}
     ])");
@@ -46,8 +49,22 @@ class Waves : public WorldTest {
 
 TEST_F(Waves, BothPlanesHave129VerticesAnd208UpwardTrianglesDrawnInFirstUseOrderAfterMoves) {
   EXPECT_FLOAT_EQ(Named("SandBG").Position().y, -3);
-  for (const auto& [name, mesh] :
-       {std::pair{"sand", Sand().GetMesh()}, std::pair{"sea", Sea().GetMesh()}}) {
+  EXPECT_FLOAT_EQ(Named("SeaBG").Position().y, -0.2f);
+  // The sand's dunes lie between -3 and 3, its border at -3.
+  float lowest = 0;
+  float highest = 0;
+  for (const Vec3& v : Sand().Surface().Vertices()) {
+    const bool isBorder = std::abs(v.x) == 1000 || std::abs(v.z) == 1000 || std::abs(v.x) == 100 ||
+                          std::abs(v.z) == 100;
+    if (isBorder) continue;
+    EXPECT_LE(std::abs(v.y), 3);
+    lowest = std::min(lowest, v.y);
+    highest = std::max(highest, v.y);
+  }
+  EXPECT_LT(lowest, -2);
+  EXPECT_GT(highest, 2);
+  for (const auto& [name, mesh, halfWidth] : {std::tuple{"sand", Sand().GetMesh(), 1000.0f},
+                                              std::tuple{"sea", Sea().GetMesh(), 500.0f}}) {
     SCOPED_TRACE(name);
     for (float x : {0.0f, 10.1f, 57.0f, -130.0f}) {
       Sand().NewCenter(x, x / 2);
@@ -56,6 +73,13 @@ TEST_F(Waves, BothPlanesHave129VerticesAnd208UpwardTrianglesDrawnInFirstUseOrder
       EXPECT_EQ(mesh->VertexCount(), 129);
       ASSERT_EQ(mesh->Triangles().size(), 208u * 3);
       for (const Vec3& normal : mesh->Normals()) EXPECT_GT(normal.y, 0);
+      // The plane reaches its half-width each way, and its texture spans it once.
+      EXPECT_EQ(mesh->GetBounds().min.x, -halfWidth);
+      EXPECT_EQ(mesh->GetBounds().max.z, halfWidth);
+      for (int i = 0; i < mesh->VertexCount(); ++i) {
+        const Vec3& v = mesh->Vertices()[i];
+        ASSERT_LT(glm::distance(mesh->Uv()[i] * halfWidth, Vec2(v.x, v.z)), 1e-3f) << x;
+      }
       // The drawn mesh meets its vertices in order, however the moves reused the slots.
       int next = 0;
       std::vector<bool> met(mesh->VertexCount(), false);
@@ -149,6 +173,7 @@ TEST_F(Waves, TheHeightBlendsAlongTheDiagonalThenTowardTheThirdCorner) {
   }
   EXPECT_TRUE(Sand().IS_CenterSand(Vec3(99.9f, 0, -99.9f)));
   EXPECT_FALSE(Sand().IS_CenterSand(Vec3(100, 0, 0)));
+  EXPECT_FALSE(Sand().IS_CenterSand(Vec3(-100, 0, 0)));
   EXPECT_FALSE(Sand().IS_CenterSand(Vec3(0, 0, -100)));
 }
 
@@ -161,6 +186,19 @@ TEST_F(Waves, TheNormalTiltsAwayFromARaisedCorner) {
   EXPECT_NEAR(upper.y, std::sqrt(0.5f), 1e-5);
   EXPECT_NEAR(lower.z, -std::sqrt(0.5f), 1e-5);
   EXPECT_NEAR(lower.y, std::sqrt(0.5f), 1e-5);
+  // On the diagonal itself the triangle with (20, 0) is the one under the point.
+  EXPECT_NEAR(Sand().Get_Normal(Vec3(10, 0, 10)).z, -std::sqrt(0.5f), 1e-5);
+}
+
+TEST_F(Waves, TheNearestPointOfASegmentIsClampedToItsEnds) {
+  struct Case {
+    Vec2 origin, end, point, nearest;
+  };
+  for (const Case& c :
+       {Case{{0, 0}, {10, 0}, {4, 3}, {4, 0}}, Case{{0, 0}, {10, 0}, {14, 3}, {10, 0}},
+        Case{{0, 0}, {10, 0}, {-4, 3}, {0, 0}}, Case{{2, 2}, {2, 2.000001f}, {5, 9}, {2, 2}}}) {
+    EXPECT_EQ(FindNearestPointOnLine(c.origin, c.end, c.point), c.nearest) << c.point.x;
+  }
 }
 
 TEST_F(Waves, AOneCellMoveKeepsTheSharedDunesAndRefillsTheHighestFreeSlots) {
@@ -196,22 +234,44 @@ TEST_F(Waves, AOneCellMoveKeepsTheSharedDunesAndRefillsTheHighestFreeSlots) {
 }
 
 TEST_F(Waves, TheSeaBobsWithinItsStrengthIsUploadedEachFrameAndStillsAfter1000Seconds) {
-  Step(20);
-  const auto& shown = Sea().GetMesh()->Vertices();
-  // The tweens move the heights after the state's update, so the drawing shows last frame's.
+  const WaveSurface& sea = Sea().Surface();
+  const auto heights = [&](const std::vector<int>& slots) {
+    std::vector<float> found;
+    for (const int slot : slots) found.push_back(sea.Vertices()[slot].y);
+    return found;
+  };
+  std::vector<int> all(sea.Vertices().size());
+  std::iota(all.begin(), all.end(), 0);
+  // Every vertex swings up, then down, once a second, to the full 0.1.
+  Step(59);
+  for (const float y : heights(all)) ASSERT_NEAR(y, 0.1f, 2e-3f);
   const auto version = Sea().GetMesh()->Version();
-  Step();
+  Step(60);
   EXPECT_NE(Sea().GetMesh()->Version(), version);
-  float highest = 0;
-  for (const Vec3& v : shown) highest = std::max(highest, std::abs(v.y));
-  EXPECT_GT(highest, 0.01f);
-  EXPECT_LE(highest, 0.1f + 1e-4f);
+  for (const float y : heights(all)) ASSERT_NEAR(y, -0.1f, 2e-3f);
+  // The tweens move the heights after the state's update, so the drawing shows last frame's.
+  for (const Vec3& v : Sea().GetMesh()->Vertices()) EXPECT_LE(std::abs(v.y), 0.1f + 1e-4f);
 
-  Sea().NewCenter(1, 0);  // a reused vertex starts again at rest
-  EXPECT_EQ(Sea().Surface().Vertices()[Sea().Surface().Find(6, 0)].y, 0);
+  Sea().NewCenter(1, 0);  // a reused vertex starts again at rest, on uneven swings up to 0.15
+  std::vector<int> reused;
+  for (int z = -5; z <= 5; ++z) reused.push_back(sea.Find(6, z));
+  for (const float y : heights(reused)) EXPECT_EQ(y, 0);
+  Step(60);
+  const std::vector<float> swung = heights(reused);
+  const auto [least, most] = std::minmax_element(swung.begin(), swung.end());
+  EXPECT_LE(*most, 0.15f + 1e-4f);
+  EXPECT_GT(*most, 0.11f);
+  EXPECT_GT(*most - *least, 0.01f);
 
-  Step(12, 100);
-  for (const Vec3& v : Sea().Surface().Vertices()) EXPECT_NEAR(v.y, 0, 1e-5);
+  Step(9, 100);  // still bobbing short of 1000 s
+  float still = 0;
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    for (const float y : heights(all)) still = std::max(still, std::abs(y));
+  }
+  EXPECT_GT(still, 0.05f);
+  Step(2, 100);
+  for (const Vec3& v : sea.Vertices()) EXPECT_NEAR(v.y, 0, 1e-5);
 }
 
 TEST_F(Waves, FollowersKeepThePatchUnderTheirObject) {
