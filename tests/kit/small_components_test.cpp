@@ -1,4 +1,6 @@
 // The small components that move, turn, vary and tidy scene objects.
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/graphics/mesh_renderer.h"
@@ -25,6 +27,19 @@ class SmallComponents : public WorldTest {
     LoadObjects(std::string("[") + kStates + ", " + objects + "]");
   }
 
+  static constexpr int kFlips = 12;
+  /// Sprites that may flip along x only, and along y only.
+  static std::string Flips() {
+    std::string flips;
+    for (int i = 0; i < kFlips; ++i) {
+      flips += fmt::format(
+          R"(, {{"name": "FlipX{}", "components": {{"SpriteRenderer": {{}}, "RandomSpritFlip": {{"isX": true}}}}}},
+              {{"name": "FlipY{}", "components": {{"SpriteRenderer": {{}}, "RandomSpritFlip": {{"isY": true}}}}}})",
+          i, i);
+    }
+    return flips;
+  }
+
   int ActiveChildren(std::string_view name) {
     int count = 0;
     for (const auto& child : Named(name).Children()) count += child->IsActiveSelf() ? 1 : 0;
@@ -33,12 +48,24 @@ class SmallComponents : public WorldTest {
 };
 
 TEST_F(SmallComponents, ARandomChildShowsByItsChanceAndAnEmptyListChangesNothing) {
-  Load(R"(
-    {"name": "Sure", "components": {"GOBRandom": {"isAllChild": true}},
+  // By default every one shows a child; with all children taken, the list set in data is not.
+  std::string many;
+  for (int i = 0; i < 30; ++i) {
+    many += fmt::format(
+        R"({{"name": "Default{}", "components": {{"GOBRandom": {{"GOBs": ["@D{}a", "@D{}b"]}}}},
+       "children": [{{"name": "D{}a"}}, {{"name": "D{}b"}}]}},)",
+        i, i, i, i, i);
+  }
+  Load(many + R"(
+    {"name": "Outside"},
+    {"name": "Sure", "components": {"GOBRandom": {"isAllChild": true, "GOBs": ["@Outside"]}},
      "children": [{"name": "A"}, {"name": "B", "active": false}, {"name": "C"}]},
     {"name": "Never", "components": {"GOBRandom": {"GOBs": ["@X", "@Y"], "procentShow_0_1": -1}},
      "children": [{"name": "X"}, {"name": "Y"}]},
     {"name": "Empty", "components": {"GOBRandom": {}}, "children": [{"name": "Z"}]})");
+  Step();
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(ActiveChildren(fmt::format("Default{}", i)), 1) << i;
+  EXPECT_TRUE(Named("Outside").IsActiveSelf());
   for (int i = 0; i < 3; ++i) {
     Step();
     EXPECT_EQ(ActiveChildren("Sure"), 1);
@@ -57,8 +84,12 @@ TEST_F(SmallComponents, OneShotRandomisersActOnceAndRemoveThemselves) {
     {"name": "Still", "scale": 2, "components": {"RandomScale": {}, "RandomRot": {}}},
     {"name": "Grown", "components": {"RandomScale": {"isStoronRavni": true, "randMinMax": [3, 4]}}},
     {"name": "Yawed", "components": {"RandomRot": {"rotY": true}}},
+    {"name": "Pitched", "components": {"RandomRot": {"rotX": true}}},
+    {"name": "Tilted", "rotation": [90, 0, 0]},
+    {"name": "TiltedYaw", "rotation": [90, 0, 0], "components": {"RandomRot": {"rotY": true}}},
     {"name": "Flipped", "children": [{"name": "Picture", "components": {"SpriteRenderer": {},
-      "RandomSpritFlip": {"isX": true, "isY": true}}}]})");
+      "RandomSpritFlip": {"isX": true, "isY": true}}}]})" +
+       Flips());
   Step(2);
   EXPECT_EQ(Named("Still").LocalScale(), Vec3(2));
   EXPECT_EQ(Named("Still").LocalRotation(), kNoRotation);
@@ -68,7 +99,28 @@ TEST_F(SmallComponents, OneShotRandomisersActOnceAndRemoveThemselves) {
   EXPECT_GE(grown.x, 3);
   EXPECT_LE(grown.x, 4);
   const Vec3 yawed = Named("Yawed").Forward();
-  EXPECT_NEAR(yawed.y, 0, 1e-5);  // turned about y only
+  EXPECT_NEAR(yawed.y, 0, 1e-5);                     // turned about y only
+  EXPECT_NEAR(Named("Pitched").Right().x, 1, 1e-5);  // turned about x only
+  EXPECT_LT(Named("Pitched").Forward().z, 0.999f);
+  // By default about the world's axes: a tilted object's own up swings round the world's y.
+  const Vec3 up = Named("TiltedYaw").Up();
+  EXPECT_NEAR(up.y, 0, 1e-5);
+  EXPECT_GT(glm::distance(up, Named("Tilted").Up()), 0.01f);
+  // Each flip is drawn only where asked for, and comes out either way.
+  int flippedX = 0;
+  int flippedY = 0;
+  for (int i = 0; i < kFlips; ++i) {
+    const auto& onlyX = Named(fmt::format("FlipX{}", i)).Require<Engine::SpriteRenderer>();
+    const auto& onlyY = Named(fmt::format("FlipY{}", i)).Require<Engine::SpriteRenderer>();
+    EXPECT_FALSE(onlyX.flipY);
+    EXPECT_FALSE(onlyY.flipX);
+    flippedX += onlyX.flipX ? 1 : 0;
+    flippedY += onlyY.flipY ? 1 : 0;
+  }
+  EXPECT_GT(flippedX, 0);
+  EXPECT_LT(flippedX, kFlips);
+  EXPECT_GT(flippedY, 0);
+  EXPECT_LT(flippedY, kFlips);
   for (const char* name : {"Still", "Grown", "Yawed", "Flipped/Picture"}) {
     EXPECT_EQ(Named(name).Get<RandomScale>(), nullptr) << name;
     EXPECT_EQ(Named(name).Get<RandomRot>(), nullptr) << name;
@@ -119,13 +171,18 @@ TEST_F(SmallComponents, AwakeComponentsHideShowAndReparent) {
 TEST_F(SmallComponents, RotatorsTurnInUnscaledTimeAndLookersFaceTheCamera) {
   Load(R"(
     {"name": "Spinner", "components": {"DvigRot": {"plusRot": [0, 90, 0]}}},
+    {"name": "TiltedSpinner", "rotation": [90, 0, 0], "components": {"DvigRot": {"plusRot": [0, 90, 0]}}},
     {"name": "Face", "position": [0, 0, 5], "components": {"LookToCamera": {}}},
     {"name": "Back", "position": [0, 0, 5], "components": {"LookToCamera": {"isInverst": true}}})");
   Step();
   GetWorld().GetTime().SetScale(0);
   const float before = Named("Spinner").LocalEuler().y;
+  const Vec3 tiltedUp = Named("TiltedSpinner").Up();
   Step(60);
   EXPECT_NEAR(Named("Spinner").LocalEuler().y - before, 90, 0.5f);
+  // By default about its own axes: a tilted spinner turns about its own up, which stays.
+  EXPECT_LT(glm::distance(Named("TiltedSpinner").Up(), tiltedUp), 1e-4f);
+  EXPECT_LT(glm::dot(Named("TiltedSpinner").Right(), kRight), 0.1f);
   EXPECT_NEAR(Named("Face").Forward().z, -1, 1e-4);
   EXPECT_NEAR(Named("Back").Forward().z, 1, 1e-4);
 }
