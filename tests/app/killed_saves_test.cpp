@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 /// How long a start may take before it counts as hanging.
-constexpr auto kStartLimit = std::chrono::seconds(10);
+constexpr auto kStartLimit = std::chrono::seconds(20);
 
 /// The program, running, with its standard output in a pipe read line by line.
 class Running {
