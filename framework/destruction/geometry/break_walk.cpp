@@ -1,5 +1,6 @@
 #include "framework/destruction/geometry/break_walk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -63,28 +64,14 @@ class OrderWriter {
   bool slab_;
 };
 
-/// The bounds of the walk's boxes along each axis. A box's bound on an axis depends only on its
-/// place along that axis, so each row holds every box's own bounds.
-std::array<BoxRow, 3> RowsOf(const std::vector<BreakBox>& boxes) {
-  std::array<BoxRow, 3> rows;
-  if (boxes.empty()) return rows;
-  BoxKey first = boxes.front().key;
-  BoxKey last = first;
-  for (const BreakBox& box : boxes) {
-    first = glm::min(first, box.key);
-    last = glm::max(last, box.key);
-  }
+/// Room for the bounds of the boxes from `first` to `last` on each axis, holding nothing yet.
+std::array<BoxRow, 3> EmptyRows(const BoxKey& first, const BoxKey& last) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
+  std::array<BoxRow, 3> rows;
   for (int axis = 0; axis < 3; ++axis) {
     rows[axis].first = first[axis];
-    rows[axis].lo.assign(last[axis] - first[axis] + 1, kInf);
+    rows[axis].lo.assign(std::max(0, last[axis] - first[axis] + 1), kInf);
     rows[axis].hi.assign(rows[axis].lo.size(), -kInf);
-  }
-  for (const BreakBox& box : boxes) {
-    for (int axis = 0; axis < 3; ++axis) {
-      rows[axis].lo[box.key[axis] - first[axis]] = box.min[axis];
-      rows[axis].hi[box.key[axis] - first[axis]] = box.max[axis];
-    }
   }
   return rows;
 }
@@ -120,13 +107,31 @@ BreakWalk::BreakWalk(SourceMesh mesh, const BreakPlan& plan, Search search)
   const float l = plan.length;
   if (plan.type == TypeBreakOb::part) {
     const float half = l / 2;
-    for (const BoxKey& key :
-         plan.slab ? SlabOrder(plan.countPowerBox) : ClusterOrder(plan.countPowerBox)) {
+    // A box's bounds on an axis depend only on its place along it, so the rows of the sorted
+    // search are made by the very same sums as the boxes.
+    const auto boxAt = [&](const BoxKey& key) {
       const Vec3 centre = plan.posLocBoom + l * Vec3(key);
-      boxes_.push_back({key, centre - Vec3(half), centre + Vec3(half)});
-    }
+      return BreakBox{key, centre - Vec3(half), centre + Vec3(half)};
+    };
+    const std::vector<BoxKey> keys =
+        plan.slab ? SlabOrder(plan.countPowerBox) : ClusterOrder(plan.countPowerBox);
+    boxes_.reserve(keys.size());
+    for (const BoxKey& key : keys) boxes_.push_back(boxAt(key));
+    // The walk reaches as far on the minus side as on the plus side.
+    const int reach = plan.countPowerBox - 1;
+    const int across = plan.slab ? kSlabCount - 1 : reach;
+    const BoxKey last = keys.empty() ? BoxKey(-1) : BoxKey(reach, across, across);
+    const BoxKey first = keys.empty() ? BoxKey(0) : -last;
     if (search == Search::sorted) {
-      sorted_ = std::make_unique<VertexBoxes>(mesh_, RowsOf(boxes_));
+      std::array<BoxRow, 3> rows = EmptyRows(first, last);
+      for (int axis = 0; axis < 3; ++axis) {
+        for (int place = first[axis]; place <= last[axis]; ++place) {
+          const BreakBox box = boxAt(BoxKey(place));
+          rows[axis].lo[place - first[axis]] = box.min[axis];
+          rows[axis].hi[place - first[axis]] = box.max[axis];
+        }
+      }
+      sorted_ = std::make_unique<VertexBoxes>(mesh_, std::move(rows));
       allTriangles_.resize(mesh_.triangles.size() / 3);
       for (std::size_t t = 0; t < allTriangles_.size(); ++t) allTriangles_[t] = static_cast<int>(t);
     }
@@ -157,7 +162,14 @@ BreakWalk::BreakWalk(SourceMesh mesh, const BreakPlan& plan, Search search)
       }
     }
     if (search == Search::sorted && count > 0) {
-      sorted_ = std::make_unique<VertexBoxes>(mesh_, RowsOf(boxes_));
+      std::array<BoxRow, 3> rows = EmptyRows(BoxKey(0), BoxKey(count - 1));
+      for (int axis = 0; axis < 3; ++axis) {
+        for (int place = 0; place < count; ++place) {
+          rows[axis].lo[place] = corner(place, axis);
+          rows[axis].hi[place] = corner(place + 1, axis);
+        }
+      }
+      sorted_ = std::make_unique<VertexBoxes>(mesh_, std::move(rows));
     }
   }
 }

@@ -6,6 +6,29 @@
 
 namespace Corvane {
 
+bool VertexBoxes::Run(const Axis& axis, float x, int& low, int& high) {
+  const int n = static_cast<int>(axis.lo.size());
+  if (axis.flat) {
+    low = high = 0;
+    return axis.lo[0] <= x && x <= axis.hi[0];
+  }
+  // No box, or the coordinate (or a number that is none) lies beyond them all.
+  if (n == 0 || !(axis.lo[0] <= x) || !(axis.hi[n - 1] >= x)) return false;
+  // A guess from the spacing of the boxes, then the exact run from the bounds themselves.
+  float guess = (x - axis.lo[0]) * axis.perBox;
+  if (!(guess >= 0)) guess = 0;
+  if (!(guess <= static_cast<float>(n - 1))) guess = static_cast<float>(n - 1);
+  int last = static_cast<int>(guess);
+  while (last + 1 < n && axis.lo[last + 1] <= x) ++last;
+  while (!(axis.lo[last] <= x)) --last;
+  if (!(axis.hi[last] >= x)) return false;
+  int first = last;
+  while (first > 0 && axis.hi[first - 1] >= x) --first;
+  low = first;
+  high = last;
+  return true;
+}
+
 VertexBoxes::VertexBoxes(const SourceMesh& mesh, std::array<BoxRow, 3> rows) : mesh_(mesh) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   for (int a = 0; a < 3; ++a) {
@@ -95,29 +118,6 @@ VertexBoxes::VertexBoxes(const SourceMesh& mesh, std::array<BoxRow, 3> rows) : m
     for (int c = 0; c < 3; ++c) vertexTriangles_[next[mesh.triangles[3 * t + c]]++] = t;
   }
   seen_.assign(triangleCount, 0);
-}
-
-bool VertexBoxes::Run(const Axis& axis, float x, int& low, int& high) {
-  const int n = static_cast<int>(axis.lo.size());
-  if (axis.flat) {
-    low = high = 0;
-    return axis.lo[0] <= x && x <= axis.hi[0];
-  }
-  // No box, or the coordinate (or a number that is none) lies beyond them all.
-  if (n == 0 || !(axis.lo[0] <= x) || !(axis.hi[n - 1] >= x)) return false;
-  // A guess from the spacing of the boxes, then the exact run from the bounds themselves.
-  float guess = (x - axis.lo[0]) * axis.perBox;
-  if (!(guess >= 0)) guess = 0;
-  if (!(guess <= static_cast<float>(n - 1))) guess = static_cast<float>(n - 1);
-  int last = static_cast<int>(guess);
-  while (last + 1 < n && axis.lo[last + 1] <= x) ++last;
-  while (!(axis.lo[last] <= x)) --last;
-  if (!(axis.hi[last] >= x)) return false;
-  int first = last;
-  while (first > 0 && axis.hi[first - 1] >= x) --first;
-  low = first;
-  high = last;
-  return true;
 }
 
 std::pair<const int*, const int*> VertexBoxes::Filed(BoxKey key) const {
