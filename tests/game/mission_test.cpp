@@ -229,7 +229,13 @@ TEST_F(Route, TheLineFadesInHoldsASecondAfterTheReleaseAndFadesOutWithCrawlingDa
   Run(0.15f);
   EXPECT_FLOAT_EQ(line.Color().a, 1) << "in within a tenth of a second";
   EXPECT_EQ(rumbles, pulses);
-  Up(PixelOf(start));
+  const Vec3 to = start + Vec3(0, 0, 4);
+  Move(PixelOf(to));
+  Step();
+  const Vec3 ring = Named("RangeRing").Position();
+  EXPECT_NEAR(glm::distance(Vec2(ring.x, ring.z), Vec2(to.x, to.z)), 0, 0.05f)
+      << "the range follows the finger";
+  Up(PixelOf(to));
   Step();
   EXPECT_FALSE(Named("RangeRing").IsActive()) << "the range goes with the finger";
   Run(0.9f);

@@ -125,6 +125,7 @@ TEST_F(MovementTest, AVehicleFacingAwayFromItsPointCreepsTowardItAtATenthOfItsSp
     Agent& tank = Unit(name);
     tank.agentMove->LetsGo(tank.Get_posCenter_Bottom() + Vec3(0, 0, 40));
     tank.agentTurn->StopTurn();  // Held facing as placed.
+    EXPECT_FALSE(tank.agentTurn->IS_ProcessTurn());
   }
   Run(1);
   for (const char* name : {"Abeam", "Away"}) {

@@ -7,6 +7,7 @@
 #include "game/units/parts.h"
 #include "game/units/table_arm.h"
 #include "game/units/technic.h"
+#include "game/units/technic_piece_die.h"
 #include "game/units/technic_turret.h"
 #include "game/units/type_arm_mm.h"
 #include "tests/game/battle_test.h"
@@ -104,13 +105,18 @@ TEST_F(UnitsTest, ABodyTakesItsSidesLayerAndTagAndADeadOneTouchesNothing) {
   }
   EXPECT_NE(config.Layer_TechnicPL, config.Layer_TechnicEnemy);
 
-  // The break-apart pieces ride along untouchable until the vehicle dies, then fly off charred.
+  // The break-apart pieces ride along untouchable until the vehicle dies, then fly off charred,
+  // tumbling, and the smoking ones smoke.
   const std::vector<Handle<Battle::TechnicPiece>>& pieces = Unit("Enemy").technic->technicPieceS;
   ASSERT_FALSE(pieces.empty());
+  std::vector<int> smokes;
   for (const Handle<Battle::TechnicPiece>& piece : pieces) {
     EXPECT_TRUE(piece->GetObject().Require<Rigidbody>().IsKinematic());
     EXPECT_FALSE(piece->GetObject().Require<Collider>().IsEnabled());
+    const auto* die = dynamic_cast<const Battle::TechnicPiece_die*>(piece.Get());
+    smokes.push_back(die && die->isSmoke ? die->smokeParent->ChildCount() : -1);
   }
+  EXPECT_NE(std::count(smokes.begin(), smokes.end(), -1), std::ssize(smokes)) << "none smokes";
   Unit("Enemy").MinusHealth(1000);
   for (const Handle<Collider>& collider : Unit("Enemy").technic->myColliderS) {
     EXPECT_TRUE(collider->IsTrigger());
@@ -118,10 +124,17 @@ TEST_F(UnitsTest, ABodyTakesItsSidesLayerAndTagAndADeadOneTouchesNothing) {
   }
   const auto charred = GetWorld().GetAssets().Load<Material>("materials/charred.json");
   Step();
-  for (const Handle<Battle::TechnicPiece>& piece : pieces) {
-    const Object& object = piece->GetObject();
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Object& object = pieces[i]->GetObject();
     EXPECT_FALSE(object.Require<Rigidbody>().IsKinematic());
     EXPECT_GT(object.Require<Rigidbody>().Velocity().y, 1) << "flung up";
+    const auto* die = dynamic_cast<const Battle::TechnicPiece_die*>(pieces[i].Get());
+    if (die && die->isTorqueDie) {
+      EXPECT_GT(glm::length(object.Require<Rigidbody>().AngularVelocity()), 0.5f) << "tumbling";
+    }
+    if (smokes[i] >= 0) {
+      EXPECT_EQ(die->smokeParent->ChildCount(), smokes[i] + 1) << "smoke rises from it";
+    }
     const Collider& collider = object.Require<Collider>();
     EXPECT_TRUE(collider.IsEnabled());
     EXPECT_FALSE(collider.IsTrigger());
