@@ -141,6 +141,10 @@ TEST_F(SplitService, CrushesAboveThePlaneOrNothingWhenTheMeshIsBelow) {
 
   Object& slab = Splitter().Crush_2piece(Cake(), KordinataSplit::XXX, -0.5f, 0.5f);
   const Engine::Mesh& drawn = MeshOn(slab);
+  // The band between the two planes, open at both.
+  ASSERT_FALSE(drawn.Triangles().empty());
+  EXPECT_FLOAT_EQ(drawn.GetBounds().min.x, -0.5f);
+  EXPECT_FLOAT_EQ(drawn.GetBounds().max.x, 0.5f);
   const auto& collider = slab.Require<Engine::MeshCollider>();
   ASSERT_EQ(collider.Triangles().size(), drawn.Triangles().size());
   // Corner by corner, as the drawn mesh is optimised and the collider is not.
