@@ -1,6 +1,8 @@
 #include "framework/services/pool/pool_manager.h"
 
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "framework/services/pool/renderer_pool_elements.h"
 #include "tests/support/world_test.h"
@@ -67,6 +69,24 @@ TEST_F(PoolManagerTest, CopiesTheTemplatesFromTheLastChildToTheFirst) {
   for (const auto& child : Named("Pool").Children()) names.push_back(child->Name());
   EXPECT_EQ(names,
             (std::vector<std::string>{"Shell", "Mark", "Smoke", "Smoke", "Mark", "Mark", "Shell"}));
+}
+
+TEST_F(PoolManagerTest, CopiesOfAnActiveTemplateAreCreatedBeforeTheScenesFirstFrame) {
+  // A pooled prop takes part in the scene's look only if it registers before the look is drawn.
+  for (const char* material : {"base", "variant0", "variant1"}) {
+    GetWorld().GetAssets().Provide(fmt::format("materials/test_{}.json", material),
+                                   R"({"shader": "unlit"})");
+  }
+  LoadObjects(R"([{"name": "Colors", "components": {"ColorManager": {}}},
+    {"name": "Pool", "components": {"PoolManager": {}}, "children": [
+      {"name": "Prop", "components": {"OnePoolElem": {"_typePool": "empty", "_countPool": 1},
+        "MeshRenderer": {"materials": ["materials/test_base.json"]},
+        "AddColor": {"nMaterial": 0, "otherMaterials": ["materials/test_variant0.json",
+                                                        "materials/test_variant1.json"]}}}]}])");
+  Step();
+  Object& prop = The<Corvane::PoolManager>("Pool").Get_element(TypePool::empty, kZero);
+  EXPECT_NE(prop.Require<MeshRenderer>().SharedMaterials()[0],
+            GetWorld().GetAssets().Load<Material>("materials/test_base.json"));
 }
 
 TEST_F(PoolManagerTest, LendsTheOneReturnedLastAndKeepsItsRotation) {
