@@ -147,7 +147,9 @@ TEST_F(Route, ATouchPicksTheNearestOwnVehicleWithinTenUnits) {
     EXPECT_EQ(State().stateGame, StateGame::Game) << "the first touch also starts play";
     EXPECT_EQ(Control().ActiveVehicle().Get() == &Left(), c.picks) << c.offset;
     if (c.picks) {
-      EXPECT_TRUE(Left().Mark()) << "the yellow mark rings it";
+      ASSERT_TRUE(Left().Mark()) << "the yellow mark rings it";
+      EXPECT_EQ(Left().Mark()->Parent(), &Left().GetObject()) << "and goes where it goes";
+      EXPECT_NEAR(glm::distance(Left().Mark()->Position(), base + Vec3(0, 0.1f, 0)), 0, 0.02f);
       Object& ring = Named("RangeRing");
       EXPECT_TRUE(ring.IsActive());
       EXPECT_FLOAT_EQ(ring.LocalScale().x, Left().tableArm().MaxDisAttak);

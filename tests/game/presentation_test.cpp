@@ -74,6 +74,7 @@ TEST_F(Presentation, BarsFollowTheLivingAndGoWhenPlayEnds) {
   Registry().ListAgentEnemy[0]->MinusHealth(1e4f);
   EXPECT_EQ(State().stateGame, StateGame::Win);
   EXPECT_EQ(Bars().BarsInUse(), 0) << "the bars go when play ends";
+  EXPECT_EQ(Bars().FreeBars(), free + 4) << "back to the pool";
 }
 
 // Blue over the player's units and red over the enemy's, five units above each; on the begin screen

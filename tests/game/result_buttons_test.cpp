@@ -22,7 +22,9 @@ class ResultButtons : public BattleTest {
     LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}) + "," + Unit("Enemy", "truck_enemy", {0, 0, 60}) +
               "," + screen("WinScreen", "UIStateWin", "Button1") + "," +
               screen("LostScreen", "UIStateLost", "Button1") + "," +
-              screen("SmileScreen", "UI_stateSmile", "ButtonWin_5"));
+              screen("SmileScreen", "UI_stateSmile", "ButtonWin_5") + "," +
+              R"({"name": "Unpraising", "components": {"ObjectContext": {}, "SceneState": {},
+                  "UI_stateSmile": {"isShowWin": false, "isShowLost": false}}})");
     Begin();
     Step();
   }
@@ -45,6 +47,7 @@ TEST_F(ResultButtons, EachScreenComesUpOnItsOwnEndAndItsButtonRisesAfterAWait) {
     EXPECT_TRUE(IsUp(c.screen)) << c.screen;
     EXPECT_FALSE(IsUp(c.other)) << c.screen;
     EXPECT_TRUE(IsUp("SmileScreen")) << "the praise comes up on either end";
+    EXPECT_FALSE(IsUp("Unpraising")) << "unless it is told not to";
     // The praise screen's button keeps the same time as the plain screens'.
     const std::vector<std::string> rising = {button, "SmileScreenButton"};
     Step();
