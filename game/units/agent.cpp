@@ -1,5 +1,9 @@
 #include "game/units/agent.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "engine/data/codecs.h"
 #include "engine/physics/rigidbody.h"
 #include "game/units/agent_mm.h"
@@ -55,6 +59,23 @@ void Agent::Init() {
 
   isInit = true;
   ChangeStatusAgenta(StatusAgenta::hide);
+}
+
+void Agent::Abandon() {
+  if (!isAlive) return;
+  isAlive = false;
+  const StatusAgenta oldStatusAgenta = statusAgenta;
+  if (oldStatusAgenta == StatusAgenta::not_) return;
+  isStatusAgenta_move = isStatusAgenta_stand = false;
+  statusAgenta = StatusAgenta::die;
+  OnChangeStatusAgenta.Raise(oldStatusAgenta, StatusAgenta::die);
+}
+
+const TableArm& Agent::tableArm() const {
+  if (tableArm_ == nullptr)
+    throw std::logic_error(
+        fmt::format("{}: has no arms table, since it did not start", Describe()));
+  return *tableArm_;
 }
 
 void Agent::GoGoGo() { ChangeStatusAgenta(StatusAgenta::stand); }

@@ -70,12 +70,16 @@ class Agent : public AbstractService<Agent> {
 
   /// The one way the status changes. A dead or uninitialised unit keeps its status.
   void ChangeStatusAgenta(StatusAgenta newStatusAgenta);
+  /// Takes a unit whose `Init` failed out of play for good: it is no longer alive, and parts that
+  /// had heard it start hear it die. Nobody else is told and nothing bursts.
+  void Abandon();
   /// World position of the body's centre: where shots aim and the unit bursts.
   Vec3 Get_posCenter_midle() const;
   /// World position of the unit's root, its ground point.
   Vec3 Get_posCenter_Bottom() const;
 
-  const TableArm& tableArm() const { return *tableArm_; }
+  /// The table of its type; an error before `Init` has found one.
+  const TableArm& tableArm() const;
 
   TipeAgent tipeAgent = TipeAgent::not_;
   TypeArm typeArm = TypeArm::not_;

@@ -44,6 +44,18 @@ void RemoveFrom(std::vector<Handle<Agent>>& list, const Agent& agent) {
   }
 }
 
+/// Starts a unit that has just been listed. One that fails is taken off the list again and out of
+/// play before the error goes on: a half-made unit must not be found, picked or fought.
+void StartListed(std::vector<Handle<Agent>>* list, Agent& agent) {
+  try {
+    agent.Init();
+  } catch (...) {
+    if (list != nullptr) RemoveFrom(*list, agent);
+    agent.Abandon();
+    throw;
+  }
+}
+
 }  // namespace
 
 void AgentMM::DeclareFields(Fields& fields) {
@@ -65,16 +77,20 @@ void AgentMM::Init() {
   ListAgentPL.clear();
   for (const Handle<Agent>& agent : GetWorld().FindAll<Agent>()) {
     if (agent->tipeAgent == TipeAgent::not_) continue;
-    (agent->tipeAgent == TipeAgent::enemy ? ListAgentEnemy : ListAgentPL).push_back(agent);
-    agent->Init();
+    std::vector<Handle<Agent>>& list =
+        agent->tipeAgent == TipeAgent::enemy ? ListAgentEnemy : ListAgentPL;
+    list.push_back(agent);
+    StartListed(&list, *agent);
   }
 }
 
 void AgentMM::AddNewAgent(Agent& agent) {
   MarkGridsStale();
-  if (agent.tipeAgent == TipeAgent::pl) ListAgentPL.emplace_back(&agent);
-  if (agent.tipeAgent == TipeAgent::enemy) ListAgentEnemy.emplace_back(&agent);
-  agent.Init();
+  std::vector<Handle<Agent>>* list = agent.tipeAgent == TipeAgent::pl      ? &ListAgentPL
+                                     : agent.tipeAgent == TipeAgent::enemy ? &ListAgentEnemy
+                                                                           : nullptr;
+  if (list != nullptr) list->emplace_back(&agent);
+  StartListed(list, agent);
 }
 
 void AgentMM::GoGoGo() {
@@ -102,7 +118,7 @@ Agent* AgentMM::CloneAgentPL(Agent& agentOld, TypeArm typeArm, Vec3 posMir) {
   Agent& agent = copy.Require<Agent>();
   MarkGridsStale();
   ListAgentPL.emplace_back(&agent);
-  agent.Init();
+  StartListed(&ListAgentPL, agent);
   agent.GoGoGo();
   agent.health = agent.healthFuture = agentOld.health;
 

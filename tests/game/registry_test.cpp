@@ -96,3 +96,53 @@ TEST_F(RegistryTest, ACopyCarriesTheOldUnitsHealthAndPopsIn) {
 
 }  // namespace
 }  // namespace Tests
+
+#include "game/route/controll_mm.h"
+#include "game/units/agent_pl.h"
+#include "tests/game/level_test.h"
+
+namespace Tests {
+namespace {
+
+using RegistryInPlay = LevelTest;
+
+// A gate's copy of a type with no arms table fails as it starts. Nothing that later touches the
+// half-made unit may fail: it is off the registry, so no touch, search or shot finds it, and it
+// holds no level open.
+TEST_F(RegistryInPlay, AUnitThatFailedToStartIsLeftOutAndCanBeTouchedSafely) {
+  Load("level_01");
+  FirstTouch();
+  Agent& tank = *Registry().ListAgentPL[0];
+  for (const Handle<Agent>& original : Registry().agentsPL)
+    if (original->typeArm == TypeArm::Car) original->typeArm = TypeArm::not_;
+  const Vec3 at = tank.Get_posCenter_Bottom() + Vec3(-7, 0, 0);
+  EXPECT_NE(ErrorFrom([&] { Registry().CloneAgentPL(tank, TypeArm::not_, at); }), "");
+  Agent* failed = nullptr;
+  for (const Handle<Agent>& unit : GetWorld().FindAll<Agent>())
+    if (unit->typeArm == TypeArm::not_) failed = unit.Get();
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(Registry().ListAgentPL.size(), 2u) << "the failed copy is not listed";
+  EXPECT_FALSE(failed->isAlive);
+
+  // A touch right on it, a drag, and the release.
+  Down(PixelOf(at));
+  Step();
+  EXPECT_NE(static_cast<Agent*>(The<ControllMM>("Game").ActiveVehicle().Get()), failed);
+  Move(PixelOf(at + Vec3(0, 0, 5)));
+  Step();
+  Up(PixelOf(at + Vec3(0, 0, 5)));
+  Run(1);
+  Registry().GoGoGo();
+  failed->GoGoGo();
+  failed->MinusHealth(1000);
+  EXPECT_EQ(failed->statusAgenta, StatusAgenta::not_);
+  EXPECT_EQ(State().stateGame, StateGame::Game);
+  EXPECT_EQ(Registry().CloneAgentPL(*failed, TypeArm::Tank, at), nullptr);
+  EXPECT_NE(ErrorFrom([&] { failed->tableArm(); }), "") << "a clear error, not a crash";
+
+  for (const Handle<Agent>& unit : std::vector(Registry().ListAgentPL)) unit->MinusHealth(10000);
+  EXPECT_EQ(State().stateGame, StateGame::Lost) << "the failed copy holds no level open";
+}
+
+}  // namespace
+}  // namespace Tests
