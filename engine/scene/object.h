@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,18 @@ constexpr auto EnumNames(Space) {
 
 /// Which objects a search of a tree looks at, besides the one it starts from.
 enum class Among { Active, All };
+
+/// Counts changes to the world poses of the objects that watch through it: one for each time a
+/// pose that had been read since its last change changes again. Whoever reads the poses of many
+/// objects can thus tell, in one look, whether any of them may have moved since.
+class PoseWatch final {
+ public:
+  std::uint64_t Changes() const { return changes_; }
+
+ private:
+  friend class Object;
+  std::uint64_t changes_ = 0;
+};
 
 /// A named node of a scene, with a transform, components and children, all of which it owns.
 class Object final : public Tracked {
@@ -112,6 +125,9 @@ class Object final : public Tracked {
   void LookAt(const Vec3& point, const Vec3& up = kUp);
   /// For the physics system alone: moves the object without listing it as changed.
   void SetSimulatedPlace(const Vec3& position, const Quat& rotation);
+  /// Counts the changes to this object's world pose, from whatever cause, in `watch` from now on;
+  /// null stops. An object has one watch at a time, and copies of it have none.
+  void WatchPose(std::shared_ptr<PoseWatch> watch) { poseWatch_ = std::move(watch); }
 
   // Components. `T` may be a base class or an interface.
 
@@ -217,6 +233,7 @@ class Object final : public Tracked {
   /// False while every child's world pose is stale, which lets marking this one stale leave them
   /// alone: with thousands of moving bodies, fetching their children costs more than the marks.
   mutable bool hasFreshChild_ = false;
+  std::shared_ptr<PoseWatch> poseWatch_;
   bool isListedAsChanged_ = false;
   bool isActiveSelf_ = true;
   bool isActive_ = false;

@@ -73,6 +73,7 @@ void Object::MarkWorldPoseStale() {
   // Whatever is below a stale object is stale already.
   if (isWorldPoseStale_) return;
   isWorldPoseStale_ = true;
+  if (poseWatch_) ++poseWatch_->changes_;
   if (!std::exchange(hasFreshChild_, false)) return;
   for (const auto& child : children_) child->MarkWorldPoseStale();
 }

@@ -110,12 +110,12 @@ void Agent::ChangeStatusAgenta(StatusAgenta newStatusAgenta) {
   if (statusAgenta == StatusAgenta::die) Die();
 }
 
-Vec3 Agent::Get_posCenter_midle() const {
+Object& Agent::CenterObject() const {
   // Asked of every unit in every search for the nearest: each handle is looked at once.
   if (const Technic* body = technic.Get()) {
-    if (const Object* center = body->centerTechnic.Get()) return center->Position();
+    if (Object* center = body->centerTechnic.Get()) return *center;
   }
-  return GetObject().Position();
+  return GetObject();
 }
 
 Vec3 Agent::Get_posCenter_Bottom() const { return GetObject().Position(); }

@@ -74,7 +74,9 @@ class Agent : public AbstractService<Agent> {
   /// had heard it start hear it die. Nobody else is told and nothing bursts.
   void Abandon();
   /// World position of the body's centre: where shots aim and the unit bursts.
-  Vec3 Get_posCenter_midle() const;
+  Vec3 Get_posCenter_midle() const { return CenterObject().Position(); }
+  /// The object whose position is the body's centre: the unit's root when it has no body.
+  Object& CenterObject() const;
   /// World position of the unit's root, its ground point.
   Vec3 Get_posCenter_Bottom() const;
 

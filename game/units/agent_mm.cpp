@@ -65,10 +65,6 @@ void AgentMM::DeclareFields(Fields& fields) {
   fields.Data("agentsPL", agentsPL);
 }
 
-void AgentMM::HandlePhysicsStep() { MarkGridsStale(); }
-void AgentMM::HandleFrame() { MarkGridsStale(); }
-void AgentMM::HandleLateFrame() { MarkGridsStale(); }
-
 void AgentMM::MarkGridsStale() { gridPL.isStale = gridEnemy.isStale = true; }
 
 void AgentMM::Init() {
@@ -133,6 +129,7 @@ Agent* AgentMM::CloneAgentPL(Agent& agentOld, TypeArm typeArm, Vec3 posMir) {
 
 void AgentMM::Die_Agent(Agent& agent) {
   MarkGridsStale();
+  agent.CenterObject().WatchPose(nullptr);
   if (agent.tipeAgent == TipeAgent::enemy) {
     RemoveFrom(ListAgentEnemy, agent);
     OnAgentEnemyDie.Raise();
@@ -188,21 +185,25 @@ bool AgentMM::Get_AGENTClose_bool_Future(Vec3 fromPoint, Handle<Agent>& agentFin
 }
 
 const UnitGrid& AgentMM::GridOf(const std::vector<Handle<Agent>>& list, SideGrid& side) const {
-  const Time& time = GetWorld().GetTime();
   // The lists are open to all: one changed from outside is filed again too.
-  if (!side.isStale && side.frame == time.FrameNumber() && side.step == time.PhysicsStepNumber() &&
+  if (!side.isStale && side.watch->Changes() == side.filedChanges &&
       side.places.size() == list.size()) {
     return side.grid;
   }
   side.places.clear();
   for (const Handle<Agent>& handle : list) {
     const Agent* agent = handle.Get();
-    side.places.push_back(agent != nullptr ? agent->Get_posCenter_midle() : Vec3(kNotFinite));
+    if (agent == nullptr) {
+      side.places.push_back(Vec3(kNotFinite));
+      continue;
+    }
+    Object& center = agent->CenterObject();
+    center.WatchPose(side.watch);
+    side.places.push_back(center.Position());
   }
   side.grid.Fill(side.places);
   side.isStale = false;
-  side.frame = time.FrameNumber();
-  side.step = time.PhysicsStepNumber();
+  side.filedChanges = side.watch->Changes();
   return side.grid;
 }
 

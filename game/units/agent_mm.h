@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -24,11 +26,6 @@ struct IOnAgentEnemyDie : IObserver {
 class AgentMM : public AbstractService<AgentMM> {
  public:
   void DeclareFields(Fields& fields) override;
-  // Units move in each physics step and between the phases of a frame: the centres are filed
-  // again at the first search after each of these.
-  void HandlePhysicsStep() override;
-  void HandleFrame() override;
-  void HandleLateFrame() override;
 
   /// Lists and initialises the scene's units, in the engine's order; units of no side are skipped.
   void Init();
@@ -58,7 +55,7 @@ class AgentMM : public AbstractService<AgentMM> {
   /// Measured to ground points; the distance found, or the largest finite float.
   float Get_AGENTClose(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
                        float maxDisDis) const;
-  /// Measured to centres, as they stood when the phase of the frame began.
+  /// Measured to centres, where they stand at the call.
   bool Get_AGENTClose_bool(Vec3 fromPoint, Handle<Agent>& agentFind, bool isFind_PL,
                            float maxDisDis) const;
   /// Measured to centres as above, passing over units whose `healthFuture` is spent.
@@ -72,14 +69,16 @@ class AgentMM : public AbstractService<AgentMM> {
   std::vector<Handle<Agent>> agentsPL;
 
  private:
-  /// One side's units by their centres, for the searches that measure to centres.
+  /// One side's units by their centres, for the searches that measure to centres. The centres
+  /// are watched: a search after any of them has moved, by whatever means, files them again.
   struct SideGrid {
     UnitGrid grid;
     /// The centres as filed, by index in the side's list; not finite where a unit is gone.
     std::vector<Vec3> places;
+    std::shared_ptr<PoseWatch> watch = std::make_shared<PoseWatch>();
+    /// The watch's count when the centres were filed.
+    std::uint64_t filedChanges = 0;
     bool isStale = true;
-    std::int64_t frame = -1;
-    std::int64_t step = -1;
   };
 
   /// The side's grid, filled again if it may be out of date.

@@ -1,3 +1,6 @@
+#include <functional>
+#include <memory>
+
 #include "tests/engine/probe.h"
 #include "tests/support/world_test.h"
 
@@ -84,6 +87,52 @@ TEST_F(Transforms, AMovedAncestorMovesWhatIsBelowItWhateverWasReadBefore) {
     tree[0]->SetLocalPosition({40, 0, 0});
     ExpectNear(tree[2]->Position(), {42, 1, 0});
   }
+}
+
+// A watch tells whoever read a pose that it may have moved since: after a read, any change above
+// or at the object counts, and nothing else does.
+TEST_F(Transforms, AWatchCountsTheMovesOfAWatchedPoseFromAnyCause) {
+  LoadObjects(R"([{"name": "Root", "children": [{"name": "Arm", "position": [1, 0, 0],
+                   "children": [{"name": "Hand", "position": [0, 1, 0]}]}]},
+                  {"name": "Other"}])");
+  Object& arm = Named("Root/Arm");
+  Object& hand = Named("Root/Arm/Hand");
+  auto watch = std::make_shared<PoseWatch>();
+  hand.WatchPose(watch);
+  const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+      {"the root moved",
+       [&] {
+         Named("Root").SetPosition({5, 0, 0});
+       }},
+      {"the parent turned",
+       [&] {
+         arm.SetLocalEuler({0, 90, 0});
+       }},
+      {"itself scaled", [&] { hand.SetLocalScale(Vec3(2)); }},
+      {"the parent moved to another", [&] { arm.SetParent(&Named("Other")); }},
+      {"the new grandparent moved",
+       [&] {
+         Named("Other").SetPosition({0, 3, 0});
+       }},
+  };
+  for (const auto& [what, move] : moves) {
+    hand.Position();
+    const std::uint64_t before = watch->Changes();
+    move();
+    EXPECT_EQ(watch->Changes(), before + 1) << what;
+    move();
+    EXPECT_EQ(watch->Changes(), before + 1) << what << ", again before anyone read it";
+  }
+  hand.Position();
+  const std::uint64_t still = watch->Changes();
+  Named("Root").SetPosition({9, 9, 9});  // No longer above it.
+  Object& copy = GetWorld().Instantiate(Named("Other"));
+  copy.Find("Arm/Hand")->Position();
+  copy.SetPosition({7, 0, 0});
+  EXPECT_EQ(watch->Changes(), still) << "a copy is not watched";
+  hand.WatchPose(nullptr);
+  Named("Other").SetPosition({0, 0, 0});
+  EXPECT_EQ(watch->Changes(), still) << "no longer watched";
 }
 
 TEST_F(Transforms, ReparentingKeepsWhatItIsAskedTo) {

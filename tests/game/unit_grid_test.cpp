@@ -181,6 +181,12 @@ TEST_F(RegistrySearchTest, FindsAsAScanOfTheListsWhileUnitsMoveDieAndAreSpent) {
   Unit("E3").GetObject().Destroy();
   Run(0.1f);
   check("with one removed");
+  // Moved between two searches of one phase, as a gate or a routine may move a unit: the next
+  // search measures where it stands now, on either side.
+  Unit("E4").GetObject().SetPosition(Unit("Pl2").Get_posCenter_Bottom() + Vec3(0, 0, 4));
+  check("with an enemy moved since the last search");
+  Unit("Pl1").GetObject().SetPosition(Unit("E2").Get_posCenter_Bottom() + Vec3(3, 0, 0));
+  check("with a player unit moved since the last search");
   for (const char* name : {"Pl1", "Pl2"}) Unit(name).GetObject().SetPosition({0, 0, 200});
   Run(0.02f);
   found = nullptr;
