@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
@@ -53,24 +57,41 @@ TEST_F(CombatTest, AClearShotReservesAtLaunchAndDealsTheSameOnArrival) {
     EXPECT_EQ(to.health, 100) << c.shooter;
     ASSERT_TRUE(RunUntil([&] { return !shot->isBulletFly; }, 5)) << c.shooter;
     EXPECT_EQ(to.health, 100 - c.damage) << c.shooter;
-    ASSERT_TRUE(RunUntil([&] { return !shot->shotTask.IsRunning(); }, 3)) << c.shooter;
+    Run(0.9f);
+    EXPECT_EQ(ActiveUnderPool("Raketa1") + ActiveUnderPool("RaketaCar"), 1)
+        << c.shooter << ": the shell is kept a second after it lands";
+    Run(0.15f);
+    EXPECT_FALSE(shot->shotTask.IsRunning()) << c.shooter;
     EXPECT_EQ(ActiveUnderPool("Raketa1") + ActiveUnderPool("RaketaCar"), 0)
         << c.shooter << ": the shell goes back to the pool";
     DropWorld();
   }
 }
 
+// A blocked tank shell bursts at the wall and a blocked car shell vanishes there; an artillery
+// shell flies over and lands.
 TEST_F(CombatTest, AWallTakesDirectFireButNotAnArtilleryShell) {
   struct Case {
     const char* shooter;
     float health;
+    int bursts;
   };
-  for (const Case& c : {Case{"tank_pl", 100}, Case{"car_pl", 100}, Case{"art_pl", 66}}) {
+  for (const Case& c : {Case{"tank_pl", 100, 1}, Case{"car_pl", 100, 0}, Case{"art_pl", 66, 1}}) {
     LoadLevel(Unit("From", c.shooter, {0, 0, 0}) + "," + Unit("To", "tank_enemy", {0, 0, kApart}) +
               "," + Wall({0, 2.5f, 20}, {20, 5, 1}));
     Agent& to = Unit("To");
     const auto shot = Shots().Fire(Unit("From"), to);
-    Fly(shot);
+    ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5)) << c.shooter;
+    ASSERT_TRUE(RunUntil([&] { return !shot->isBulletFly; }, 5)) << c.shooter;
+    EXPECT_EQ(ActiveUnderPool("Boom1"), c.bursts) << c.shooter;
+    if (c.bursts == 0) {
+      for (const auto& child : Named("Pool").Children()) {
+        if (child->Name() == "RaketaCar" && child->IsActive()) {
+          EXPECT_EQ(child->Position(), Vec3(0, -1000, 0)) << "it vanishes";
+        }
+      }
+    }
+    ASSERT_TRUE(RunUntil([&] { return !shot->shotTask.IsRunning(); }, 3)) << c.shooter;
     EXPECT_EQ(to.health, c.health) << c.shooter;
     EXPECT_EQ(to.healthFuture, c.health) << c.shooter;
     DropWorld();
@@ -91,16 +112,28 @@ TEST_F(CombatTest, ATankShellBurstsAtTheWallItHits) {
   EXPECT_TRUE(isAtWall);
 }
 
+// The shell hits a target whose centre is within twice its radius of where the shell lands, and
+// otherwise gives its reservation back. With a radius of 10 the scatter is at most the square
+// root of 10, so a move of 15 always ends between one and two radii away, and one of 24 beyond two.
 TEST_F(CombatTest, AnArtilleryShellLandsWideOfATargetThatMovedAndGivesItsReservationBack) {
-  LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("Car", "car_enemy", {0, 0, kApart}));
-  Agent& car = Unit("Car");
-  const auto shot = Shots().Fire(Unit("Art"), car);
-  ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5));
-  EXPECT_EQ(car.healthFuture, 92);
-  Teleport(car, {15, 0, kApart});
-  Fly(shot);
-  EXPECT_EQ(car.health, 100);
-  EXPECT_EQ(car.healthFuture, 100);
+  struct Case {
+    float radius;
+    float moved;
+    float health;
+  };
+  for (const Case& c : {Case{3, 15, 100}, Case{10, 15, 92}, Case{10, 24, 100}}) {
+    LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("Car", "car_enemy", {0, 0, kApart}));
+    Agent& car = Unit("Car");
+    car.technic->radiusTarget = c.radius;
+    const auto shot = Shots().Fire(Unit("Art"), car);
+    ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5));
+    EXPECT_EQ(car.healthFuture, 92);
+    Teleport(car, {c.moved, 0, kApart});
+    Fly(shot);
+    EXPECT_EQ(car.health, c.health) << c.radius << " " << c.moved;
+    EXPECT_EQ(car.healthFuture, c.health) << c.radius << " " << c.moved;
+    DropWorld();
+  }
 }
 
 TEST_F(CombatTest, AnArtilleryShellRidesAlongWithADrivingTankAndHitsIt) {
@@ -113,6 +146,39 @@ TEST_F(CombatTest, AnArtilleryShellRidesAlongWithADrivingTankAndHitsIt) {
   EXPECT_GT(tank.Get_posCenter_Bottom().x, 5) << "the tank drove off meanwhile";
   EXPECT_EQ(tank.health, 66);
   EXPECT_EQ(tank.healthFuture, 66);
+}
+
+// A tank shell on a clear line follows its target's centre: it bursts, dealing its damage, in the
+// first frame that takes it farther from the centre or brings it within the target's radius,
+// wherever that is.
+TEST_F(CombatTest, ATankShellBurstsWhereItsTargetDrawsAwayOrOnceWithinItsRadius) {
+  struct Case {
+    const char* what;
+    Vec3 from;  // Where the target goes, from the shell's place.
+  };
+  for (const Case& c :
+       {Case{"drawn away", {30, 0, 30}}, Case{"just ahead, within its radius", {0, 0, 2.5f}}}) {
+    LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}) + "," + Unit("To", "car_enemy", {0, 0, kApart}));
+    Named("Tank/Parts").SetActive(false);  // Only this shot flies.
+    Agent& to = Unit("To");
+    const auto shot = Shots().Fire(Unit("Tank"), to);
+    ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5)) << c.what;
+    Run(0.3f);
+    Object* shell = nullptr;
+    for (const auto& child : Named("Pool").Children())
+      if (child->Name() == "Raketa1" && child->IsActive()) shell = child.get();
+    ASSERT_NE(shell, nullptr) << c.what;
+    ASSERT_TRUE(shot->isBulletFly) << c.what;
+    const Vec3 offset = to.Get_posCenter_midle() - to.Get_posCenter_Bottom();
+    const Vec3 at = shell->Position() + c.from - offset;
+    Teleport(to, {at.x, 0, at.z});
+    const Vec3 place = shell->Position();
+    Step();
+    EXPECT_FALSE(shot->isBulletFly) << c.what << ": it bursts in the next frame";
+    EXPECT_EQ(to.health, 75) << c.what;
+    EXPECT_LT(glm::distance(shell->Position(), place), 1.0f) << c.what << ": where it was";
+    DropWorld();
+  }
 }
 
 // The arc rises with the distance up to the fire range and no higher beyond it; its time is that
@@ -208,6 +274,13 @@ TEST_F(CombatTest, AShooterThatDiesWhileAimingFiresNothing) {
   EXPECT_EQ(ActiveUnderPool("Raketa1"), 0);
 }
 
+TEST_F(CombatTest, AShooterOfNoArmedTypeIsAnArgumentOutOfRange) {
+  LoadLevel(Unit("Truck", "truck_pl", {0, 0, 0}) + "," + Unit("To", "car_enemy", {0, 0, 10}));
+  EXPECT_THROW(Shots().Fire(Unit("Truck"), Unit("To")), std::out_of_range);
+  EXPECT_EQ(Shots().listInfiFire_activ.size(), 1u) << "the record was handed out first";
+  EXPECT_EQ(Unit("To").healthFuture, 100);
+}
+
 TEST_F(CombatTest, AShotWithNoDamageRowEndsBeforeItLendsAShell) {
   for (const char* shooter : {"tank_pl", "car_pl", "art_pl"}) {
     LoadLevel(Unit("From", shooter, {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, kApart}));
@@ -243,6 +316,80 @@ TEST_F(CombatTest, FireLoopsChooseTheNearestTargetInRange) {
     Begin();
     ASSERT_TRUE(RunUntil([&] { return !Shots().listInfiFire_activ.empty(); }, 3)) << c.shooter;
     EXPECT_EQ(Shots().listInfiFire_activ.front()->agentTo.Get(), &Unit(c.target)) << c.shooter;
+    DropWorld();
+  }
+}
+
+// A loop looks for a target 0.1 s after it starts and 0.1 s after each cooldown; the cooldown is
+// drawn between the bounds of the shooter's table once its shell has left.
+TEST_F(CombatTest, AFireLoopWaitsATenthOfASecondAndItsTablesCooldownBetweenShots) {
+  struct Case {
+    const char* shooter;
+    Vec2 cooldown;
+  };
+  for (const Case& c : {Case{"tank_pl", {0.5f, 0.5f}}, Case{"car_pl", {0.3f, 0.3f}},
+                        Case{"art_pl", {0.7f, 0.7f}}, Case{"tank_pl", {0.2f, 0.8f}}}) {
+    const std::string what = fmt::format("{} {}", c.shooter, c.cooldown.y);
+    LoadLevel(Unit("From", c.shooter, {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, 12}));
+    Agent& from = Unit("From");
+    Unit("To").health = Unit("To").healthFuture = 1e6f;
+    for (const auto& table : GetWorld().Find<Battle::TypeArmMM>()->TableArmS)
+      if (table->typeArm == from.typeArm) table->cooldownAfterFire = c.cooldown;
+    from.agentFire->Init();
+    Begin();  // The release starts a new loop.
+    std::vector<float> fired;
+    std::vector<float> left;
+    const auto& shots = Shots().listInfiFire_activ;
+    const auto mine = [&] {
+      std::vector<std::shared_ptr<FireMM::InfiFire>> found;
+      for (const auto& shot : shots)
+        if (shot->agentFrom.Get() == &from) found.push_back(shot);
+      return found;
+    };
+    const std::size_t before = mine().size();
+    for (float t = kFrame; t < 5 && fired.size() < 5; t += kFrame) {
+      Step();
+      const auto records = mine();
+      if (records.size() > before + fired.size()) fired.push_back(t);
+      if (left.size() < fired.size() &&
+          (records.back()->isBulletFly || !records.back()->shotTask.IsRunning()))
+        left.push_back(t);
+    }
+    ASSERT_EQ(fired.size(), 5u) << what;
+    EXPECT_NEAR(fired[0], 0.1f, 1.5f * kFrame) << what << ": the first look after release";
+    std::vector<float> gaps;
+    for (std::size_t i = 0; i + 1 < fired.size(); ++i) {
+      const float gap = fired[i + 1] - left[i];
+      EXPECT_GE(gap, 0.1f + c.cooldown.x - 0.5f * kFrame) << what;
+      EXPECT_LE(gap, 0.1f + c.cooldown.y + 2.5f * kFrame) << what;
+      gaps.push_back(gap);
+    }
+    if (c.cooldown.x != c.cooldown.y) {
+      EXPECT_GT(
+          *std::max_element(gaps.begin(), gaps.end()) - *std::min_element(gaps.begin(), gaps.end()),
+          0.1f)
+          << what << ": drawn afresh each time";
+    }
+    DropWorld();
+  }
+}
+
+// Each kind fires within the squared range of its table, measured between the two centres.
+TEST_F(CombatTest, AFireLoopFiresWithinItsTablesRangeAndNotBeyond) {
+  struct Case {
+    const char* shooter;
+    const char* target;
+    float apart;
+    bool fires;
+  };
+  for (const Case& c :
+       {Case{"tank_pl", "tank_enemy", 23.5f, true}, Case{"tank_pl", "tank_enemy", 24.5f, false},
+        Case{"car_pl", "car_enemy", 15.5f, true}, Case{"car_pl", "car_enemy", 16.5f, false},
+        Case{"art_pl", "art_enemy", 33.5f, true}, Case{"art_pl", "art_enemy", 34.5f, false}}) {
+    LoadLevel(Unit("From", c.shooter, {0, 0, 0}) + "," + Unit("To", c.target, {0, 0, c.apart}));
+    Named("To/Parts").SetActive(false);
+    Run(1);
+    EXPECT_EQ(Shots().listInfiFire_activ.empty(), !c.fires) << c.shooter << " at " << c.apart;
     DropWorld();
   }
 }

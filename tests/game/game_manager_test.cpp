@@ -41,6 +41,8 @@ TEST_F(GameManagerTest, TheFirstTouchPopsTheBeginScreenThenStartsPlayAndLaterOne
   EXPECT_FALSE(listener.wasBeginOnTop) << "the begin screen is gone before anyone hears";
   EXPECT_TRUE(State().isStateGame_game);
 
+  State().Change_StateGame(StateGame::Game);
+  EXPECT_EQ(listener.heard.size(), 1u) << "a change to the current state is not told";
   State().Lost();
   State().Win();
   Touch();

@@ -121,8 +121,17 @@ TEST_F(MissionFlow, TheUnitsWaitForTheFirstTouchAndTheHighlightsGoTwoSecondsLate
   FirstTouch();
   for (const Handle<Agent>& unit : Registry().ListAgentEnemy)
     EXPECT_EQ(unit->statusAgenta, StatusAgenta::stand);
-  Run(2.1f);
+  const auto started = [&] {
+    int count = 0;
+    for (const AnalyticsReport& report : Reports()) count += report.kind == Kind::LevelStarted;
+    return count;
+  };
+  Run(1.85f);
+  EXPECT_EQ(marks(), 2) << "still ringed just before 2 s";
+  EXPECT_EQ(started(), 0);
+  Run(0.25f);
   EXPECT_EQ(marks(), 0);
+  EXPECT_EQ(started(), 1);
 }
 
 // Route drawing, through real touches on the shipped level.

@@ -72,13 +72,16 @@ TEST_F(RegistryTest, ADeadUnitFallsApartAndBurstsOnce) {
 }
 
 TEST_F(RegistryTest, ACopyCarriesTheOldUnitsHealthAndPopsIn) {
-  LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}) + "," + Unit("Enemy", "truck_enemy", {0, 0, 60}));
+  LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}, 60) + "," + Unit("Enemy", "truck_enemy", {0, 0, 60}));
   Begin();
   Agent& old = Unit("Pl");
   old.MinusHealth(63);
   Agent* copy = Registry().CloneAgentPL(old, TypeArm::Car, {9, 0, 0});
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->typeArm, TypeArm::Car);
+  EXPECT_LT(glm::distance(copy->Get_posCenter_Bottom(), Vec3(9, 0, 0)), 1e-3f);
+  EXPECT_LT(glm::distance(copy->GetObject().Forward(), old.GetObject().Forward()), 1e-3f)
+      << "turned as the old unit";
   EXPECT_EQ(copy->statusAgenta, StatusAgenta::stand);
   EXPECT_EQ(copy->health, 37);
   EXPECT_EQ(copy->healthFuture, 37);

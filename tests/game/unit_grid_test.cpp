@@ -168,6 +168,15 @@ TEST_F(RegistrySearchTest, FindsAsAScanOfTheListsWhileUnitsMoveDieAndAreSpent) {
   ASSERT_TRUE(
       Registry().Get_AGENTClose_bool(Unit("Pl1").Get_posCenter_midle(), found, false, 1e6f));
   EXPECT_EQ(found->GetObject().Name(), "E2") << "of two at one distance, the later";
+  // To ground points: a unit right at the limit is found and its distance given; one beyond is not.
+  const Vec3 touch = Unit("Pl1").Get_posCenter_Bottom() + Vec3(6, 0, 8);
+  const float atLimit = LengthSquared(touch - Unit("Pl1").Get_posCenter_Bottom());
+  found = nullptr;
+  EXPECT_EQ(Registry().Get_AGENTClose(touch, found, true, atLimit), std::sqrt(atLimit));
+  EXPECT_EQ(found.Get(), &Unit("Pl1"));
+  found = nullptr;
+  EXPECT_EQ(Registry().Get_AGENTClose(touch, found, true, std::nextafter(atLimit, 0.0f)), kMax);
+  EXPECT_EQ(found.Get(), nullptr);
 
   Begin();
   Run(1.5f);

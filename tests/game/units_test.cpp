@@ -70,6 +70,23 @@ TEST_F(UnitsTest, EveryArmsTableHasARowForEachTypeAndASquaredRangeThatAgrees) {
   EXPECT_NE(errors[0].find("a second table of Tank"), std::string::npos) << errors[0];
 }
 
+TEST_F(UnitsTest, AUnitJoiningInPlayStartsWithTheFullHealthOfItsTypesTable) {
+  LoadLevel(Unit("Pl", "tank_pl", {0, 0, 0}));
+  for (const auto& table : GetWorld().Find<Battle::TypeArmMM>()->TableArmS)
+    if (table->typeArm == TypeArm::Car) table->healthFull = 140;
+  Placement placement;
+  placement.position = Vec3(0, 0, 60);
+  Object& made = Named("Game").GetContainer().Instantiate(
+      GetWorld().GetAssets().LoadTemplate("templates/vehicles/car_enemy.json"), placement);
+  Agent& car = made.Require<Agent>();
+  Registry().AddNewAgent(car);
+  EXPECT_EQ(car.health, 140);
+  EXPECT_EQ(car.healthFULL, 140);
+  EXPECT_EQ(car.healthFuture, 140);
+  EXPECT_EQ(car.statusAgenta, StatusAgenta::hide);
+  EXPECT_EQ(Registry().ListAgentEnemy.size(), 1u);
+}
+
 TEST_F(UnitsTest, TheArmouredCarFiresFromItsGunsInTurn) {
   LoadLevel(Unit("Car", "car_pl", {0, 0, 0}));
   Battle::TechnicTurret& guns = *Unit("Car").technic->technicTurret;
