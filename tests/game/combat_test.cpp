@@ -9,6 +9,7 @@
 #include "game/units/parts.h"
 #include "game/units/table_arm.h"
 #include "game/units/technic.h"
+#include "game/units/technic_turret.h"
 #include "game/units/type_arm_mm.h"
 #include "tests/game/battle_test.h"
 
@@ -106,9 +107,11 @@ TEST_F(CombatTest, ATankShellBurstsAtTheWallItHits) {
   ASSERT_TRUE(RunUntil([&] { return !shot->isBulletFly; }, 5));
   const auto booms = GetWorld().FindAll<Corvane::IPoolElement>();
   bool isAtWall = false;
-  for (const auto& child : Named("Pool").Children())
-    if (child->Name() == "Boom1" && child->IsActive())
-      isAtWall = isAtWall || std::abs(child->Position().z - 19.5f) < 0.6f;
+  for (const auto& child : Named("Pool").Children()) {
+    if (child->Name() != "Boom1" || !child->IsActive()) continue;
+    isAtWall = isAtWall || std::abs(child->Position().z - 19.5f) < 0.6f;
+    EXPECT_EQ(child->LocalScale(), Vec3(0.5f)) << "a shell's burst is half size";
+  }
   EXPECT_TRUE(isAtWall);
 }
 
@@ -435,6 +438,39 @@ TEST_F(CombatTest, ArtillerySentOffWhileAimingAbandonsItsShotAndLooksAgainWhenIt
   ASSERT_TRUE(RunUntil([&] { return art.statusAgenta == StatusAgenta::stand; }, 10));
   ASSERT_TRUE(RunUntil([&] { return Shots().listInfiFire_activ.size() > 1; }, 3))
       << "looks for targets again once it stands";
+}
+
+TEST_F(CombatTest, ATankWithNothingInRangeTurnsItsTurretBackToRest) {
+  LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {20, 0, 0}) + "," +
+            Unit("Far", "truck_enemy", {0, 0, 150}));
+  auto& turret = dynamic_cast<Battle::TechnicTurret_Tank&>(*Unit("Tank").technic->technicTurret);
+  const auto yaw = [&] {
+    const float y = turret.TFM_Bashnj->LocalEuler().y;
+    return y > 180 ? y - 360 : y;
+  };
+  ASSERT_TRUE(RunUntil([&] { return !Shots().listInfiFire_activ.empty(); }, 3));
+  Run(0.5f);
+  EXPECT_NEAR(yaw(), 90, 5) << "aimed at the truck on its right";
+  Unit("To").MinusHealth(1000);
+  Run(3);
+  EXPECT_NEAR(yaw(), 0, 3) << "back to rest once nothing is in range";
+}
+
+TEST_F(CombatTest, ArtillerySentDrivingDuringItsCooldownFiresAgainOnlyOnceItStands) {
+  LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, 25}));
+  Agent& art = Unit("Art");
+  Unit("To").health = Unit("To").healthFuture = 1e6f;
+  Begin();
+  ASSERT_TRUE(RunUntil([&] { return !Shots().listInfiFire_activ.empty(); }, 3));
+  const auto first = Shots().listInfiFire_activ.front();
+  ASSERT_TRUE(RunUntil([&] { return first->isBulletFly; }, 3));
+  art.agentMove->LetsGo(Vec3(-40, 0, 0));
+  Run(3);  // Past the longest cooldown of the table, still in range.
+  EXPECT_EQ(art.statusAgenta, StatusAgenta::move) << "it drives on";
+  EXPECT_EQ(Shots().listInfiFire_activ.size(), 1u) << "no shot while it drives";
+  art.agentMove->LatsStop();
+  ASSERT_TRUE(RunUntil([&] { return Shots().listInfiFire_activ.size() > 1; }, 1))
+      << "it looks again once it stands";
 }
 
 TEST_F(CombatTest, ArtilleryStopsDrivingToFire) {

@@ -6,7 +6,9 @@ namespace {
 
 class GameManagerTest : public BattleTest {
  protected:
-  void Touch() { State().Do(Corvane::On<Corvane::IOnTouchBegin>(), Vec2(10, 10), false); }
+  void Touch(bool isUI = false) {
+    State().Do(Corvane::On<Corvane::IOnTouchBegin>(), Vec2(10, 10), isUI);
+  }
 
   struct Listener : Battle::IOnChangeStateGame {
     GameManagerTest* test = nullptr;
@@ -33,7 +35,8 @@ TEST_F(GameManagerTest, TheFirstTouchPopsTheBeginScreenThenStartsPlayAndLaterOne
 
   State().Win();
   EXPECT_EQ(State().stateGame, StateGame::BeginSkrin) << "no win before play";
-  Touch();
+  Touch(/*isUI=*/true);
+  EXPECT_EQ(State().stateGame, StateGame::Game) << "a touch over a button starts play too";
   Touch();
   EXPECT_EQ(
       listener.heard,

@@ -118,6 +118,13 @@ TEST_F(MissionFlow, TheUnitsWaitForTheFirstTouchAndTheHighlightsGoTwoSecondsLate
     return active;
   };
   EXPECT_EQ(marks(), 2) << "each enemy is ringed before play";
+  for (const Handle<Agent>& unit : Registry().ListAgentEnemy) {
+    for (const auto& child : unit->GetObject().Children()) {
+      if (child->Name() != "PodsvetRed") continue;
+      EXPECT_NEAR(child->LocalPosition().y, 0.1f, 0.01f) << "a little above its ground point";
+      EXPECT_NEAR(AngleBetween(child->LocalRotation(), kNoRotation), 0, 1e-3f) << "turned with it";
+    }
+  }
   FirstTouch();
   for (const Handle<Agent>& unit : Registry().ListAgentEnemy)
     EXPECT_EQ(unit->statusAgenta, StatusAgenta::stand);

@@ -60,8 +60,11 @@ TEST_F(RegistryTest, ADeadUnitFallsApartAndBurstsOnce) {
   EXPECT_EQ(truck.health, 0);
   Run(0.5f);
   int booms = 0;
-  for (const auto& child : Named("Pool").Children())
-    booms += child->Name() == "Boom1" && child->IsActive();
+  for (const auto& child : Named("Pool").Children()) {
+    if (child->Name() != "Boom1" || !child->IsActive()) continue;
+    ++booms;
+    EXPECT_EQ(child->LocalScale(), Vec3(1)) << "a death's burst is full size";
+  }
   EXPECT_EQ(booms, 1);
   EXPECT_GT(Named("Enemy/Body/Hull").Position().y, 0.5f) << "the hull is thrown";
   truck.MinusHealth(10);

@@ -24,9 +24,13 @@ TEST_F(UnitsTest, EveryShippedVehicleStartsHiddenAndStandsWhenReleased) {
             "," + Unit("G", "car_enemy", {0, 0, 40}) + "," + Unit("H", "truck_enemy", {10, 0, 40}) +
             R"(, {"template": "templates/vehicles/tank_enemy.json", "name": "Boss",
                   "position": [20, 0, 40],
-                  "components": {"AgentEnemy": {"isAnotherHealth": true, "thisHealth": 250}}})");
+                  "components": {"AgentEnemy": {"isAnotherHealth": true, "thisHealth": 250}}},
+               {"template": "templates/vehicles/truck_pl.json", "name": "Idle",
+                "position": [30, 0, -40], "components": {"AgentPL": {"tipeAgent": "not"}}})");
   EXPECT_EQ(Registry().ListAgentPL.size(), 4u);
   EXPECT_EQ(Registry().ListAgentEnemy.size(), 5u);
+  EXPECT_EQ(Unit("Idle").statusAgenta, StatusAgenta::not_) << "a unit of no side is left alone";
+  EXPECT_FALSE(Unit("Idle").isInit);
   for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
     EXPECT_EQ(Unit(name).statusAgenta, StatusAgenta::hide) << name;
     EXPECT_EQ(Unit(name).health, 100) << name;
@@ -35,7 +39,22 @@ TEST_F(UnitsTest, EveryShippedVehicleStartsHiddenAndStandsWhenReleased) {
   EXPECT_EQ(Unit("Boss").health, 250);
   EXPECT_EQ(Unit("Boss").healthFuture, 250);
   EXPECT_EQ(Unit("Boss").healthFULL, 100);
+  // Each change is told once: a second release, or a status it already has, tells nothing.
+  struct Heard : Battle::IOnChangeStatusAgenta {
+    std::vector<std::pair<StatusAgenta, StatusAgenta>> changes;
+    void Do(Corvane::On<Battle::IOnChangeStatusAgenta>, StatusAgenta from,
+            StatusAgenta to) override {
+      changes.emplace_back(from, to);
+    }
+  } heard;
+  Corvane::ObserverHandlePtr handle;
+  Unit("A").OnChangeStatusAgenta.Add(handle, heard);
   Begin();
+  Unit("A").GoGoGo();
+  Unit("A").ChangeStatusAgenta(StatusAgenta::stand);
+  EXPECT_EQ(heard.changes, (std::vector<std::pair<StatusAgenta, StatusAgenta>>{
+                               {StatusAgenta::hide, StatusAgenta::stand}}));
+  handle->Dispose();
   Step(10);
   for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"})
     EXPECT_EQ(Unit(name).statusAgenta, StatusAgenta::stand) << name;
@@ -85,6 +104,17 @@ TEST_F(UnitsTest, AUnitJoiningInPlayStartsWithTheFullHealthOfItsTypesTable) {
   EXPECT_EQ(car.healthFuture, 140);
   EXPECT_EQ(car.statusAgenta, StatusAgenta::hide);
   EXPECT_EQ(Registry().ListAgentEnemy.size(), 1u);
+}
+
+TEST_F(UnitsTest, OfTwoDamageRowsForOneTargetTypeTheFirstApplies) {
+  LoadObjects(R"([{"name": "Empty"}])");
+  auto table = std::make_shared<Battle::TableArm>();
+  table->typeArm = TypeArm::Tank;
+  table->attakDamage = {{TypeArm::Car, 12}, {TypeArm::Car, 30}, {TypeArm::Tank, 7}};
+  auto& arms = GetWorld().CreateObject("Arms2").Add<Battle::TypeArmMM>(
+      [&](Battle::TypeArmMM& service) { service.TableArmS = {table}; });
+  EXPECT_EQ(arms.Get_DamageAttak(TypeArm::Tank, TypeArm::Car), 12);
+  EXPECT_EQ(arms.Get_DamageAttak(TypeArm::Tank, TypeArm::Tank), 7);
 }
 
 TEST_F(UnitsTest, TheArmouredCarFiresFromItsGunsInTurn) {
