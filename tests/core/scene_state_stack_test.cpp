@@ -196,10 +196,12 @@ TEST_F(SceneStateStack, AStateThatDoesNotPassPausesEveryStateBelow) {
 
 TEST_F(SceneStateStack, TheRareUpdateComesAtMostOnceAFrameAndCarriesTheExcessOver) {
   Load({"A", "B"}, {"A", "B"}, {"B"});
-  Only({"rare(0.1)"});
+  Only({"rare(0.1)", "update(0.05)"});
   Step(1, 0.05f);
   Step(1, 0.05f);
-  EXPECT_THAT(Heard(), ElementsAre("B1:rare(0.1)", "A1:rare(0.1)"));
+  // In the frame's own order: the update walk, then the rare one.
+  EXPECT_THAT(Heard(), ElementsAre("B1:update(0.05)", "A1:update(0.05)", "B1:update(0.05)",
+                                   "A1:update(0.05)", "B1:rare(0.1)", "A1:rare(0.1)"));
 
   Recorder("A").only = {"none"};
   Step(1, 0.35f);
