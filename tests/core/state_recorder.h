@@ -61,12 +61,14 @@ class StateRecorder : public AbstractBehaviour,
   void Do(On<IOnFixedUpdate>) override { Write("fixed"); }
   void Do(On<IOnLateUpdate>, float dt) override { Write("late", dt); }
   void Do(On<IOnRareUpdate>, float rare) override { Write("rare", rare); }
-  void Do(On<IOnStateActivate>) override { Write("activate"); }
-  void Do(On<IOnStateDeactivate>) override { Write("deactivate"); }
-  void Do(On<IOnStateBecomeTopmost>) override { Write("top"); }
-  void Do(On<IOnStateResignTopmost>) override { Write("resign"); }
+  void Do(On<IOnStateActivate>) override { Write(Settled("activate", state->IsVisible())); }
+  void Do(On<IOnStateDeactivate>) override { Write(Settled("deactivate", !state->IsVisible())); }
+  void Do(On<IOnStateBecomeTopmost>) override {
+    Write(Settled("top", state->IsTopmost() && manager->CurrentState() == state.Get()));
+  }
+  void Do(On<IOnStateResignTopmost>) override { Write(Settled("resign", !state->IsTopmost())); }
   void Do(On<IOnStateSortingOrderChanged>, int order) override {
-    Write("order" + std::to_string(order));
+    Write(Settled("order" + std::to_string(order), state->SortingOrder() == order));
   }
 
   Handle<ISceneState> state;
@@ -78,6 +80,12 @@ class StateRecorder : public AbstractBehaviour,
   std::vector<std::string> only;
 
  private:
+  /// A change is announced once the state shows it: one heard before is marked, so that no
+  /// expectation meets it.
+  static std::string Settled(const std::string& event, bool isShown) {
+    return isShown ? event : event + "-early";
+  }
+
   void Write(const std::string& event, float value = -1) {
     if (journal == nullptr) return;
     const std::string label = value >= 0 ? fmt::format("{}({:g})", event, value) : event;
