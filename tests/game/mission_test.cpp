@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/material.h"
@@ -38,9 +39,23 @@ class MissionFlow : public LevelTest {
 TEST_F(MissionFlow, AWinSavesTheNextLevelInOneSaveAndReportsTheEnd) {
   StartLevelOne();
   ASSERT_TRUE(Mission().Ambience());
+  Run(1);
+  EXPECT_LT(Mission().Ambience()->volume, 0.12f) << "the ambience fades in over 3 s";
+  Run(2.2f);
+  EXPECT_NEAR(Mission().Ambience()->volume, 0.15f, 1e-3f);
+  int rumbles = 0;
+  GetWorld().Get<Haptics>().SetDevice(std::make_unique<CountingHaptics>(rumbles));
   KillAll(Registry().ListAgentEnemy);
   EXPECT_EQ(State().stateGame, StateGame::Win);
   Step(2);
+  int wins = 0;
+  for (const Handle<AudioSource>& source : GetWorld().FindAll<AudioSource>())
+    wins += source->clip && source->clip->Name().find("win") != std::string::npos &&
+            source->IsPlaying();
+  EXPECT_EQ(wins, 1) << "the win is heard";
+  Run(1);
+  EXPECT_EQ(rumbles, static_cast<int>(Haptics::Pattern(HapticPreset::Success).size()))
+      << "and felt";
   EXPECT_FALSE(Mission().Ambience()) << "the ambience stops";
   ASSERT_FALSE(Reports().empty());
   EXPECT_EQ(Reports().back().kind, Kind::LevelFinished);
