@@ -42,21 +42,35 @@ class CombatTest : public BattleTest {
 // Beyond every fire range, so that only the shots a test fires fly.
 constexpr float kApart = 40;
 
+// A tank shell flies at 30 units a second until it is within the target's radius of its centre; a
+// car's at 40 all the way to its aim point.
 TEST_F(CombatTest, AClearShotReservesAtLaunchAndDealsTheSameOnArrival) {
   struct Case {
     const char* shooter;
     const char* target;
     float damage;
+    float speed;  // 0: an arc, timed elsewhere.
+    float shortOfCentre;
   };
-  for (const Case& c : {Case{"tank_pl", "car_enemy", 25}, Case{"car_pl", "art_enemy", 9},
-                        Case{"art_pl", "car_enemy", 8}}) {
+  for (const Case& c :
+       {Case{"tank_pl", "car_enemy", 25, 30, 3}, Case{"car_pl", "art_enemy", 9, 40, 0},
+        Case{"art_pl", "car_enemy", 8, 0, 0}}) {
     LoadLevel(Unit("From", c.shooter, {0, 0, 0}) + "," + Unit("To", c.target, {0, 0, kApart}));
     Agent& to = Unit("To");
     const auto shot = Shots().Fire(Unit("From"), to);
     ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5)) << c.shooter;
     EXPECT_EQ(to.healthFuture, 100 - c.damage) << c.shooter;
     EXPECT_EQ(to.health, 100) << c.shooter;
-    ASSERT_TRUE(RunUntil([&] { return !shot->isBulletFly; }, 5)) << c.shooter;
+    float way = 0;
+    for (const auto& child : Named("Pool").Children())
+      if ((child->Name() == "Raketa1" || child->Name() == "RaketaCar") && child->IsActive())
+        way = glm::distance(child->Position(), to.Get_posCenter_midle()) - c.shortOfCentre;
+    float flown = 0;
+    for (; shot->isBulletFly && flown < 5; flown += kFrame) Step();
+    ASSERT_FALSE(shot->isBulletFly) << c.shooter;
+    if (c.speed > 0) {
+      EXPECT_NEAR(flown, way / c.speed, 0.12f) << c.shooter;
+    }
     EXPECT_EQ(to.health, 100 - c.damage) << c.shooter;
     Run(0.9f);
     EXPECT_EQ(ActiveUnderPool("Raketa1") + ActiveUnderPool("RaketaCar"), 1)
