@@ -126,11 +126,14 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     PosixFiles files;
     try {
       const fs::path broken = MoveAside(files, file_);
-      Log::Error("the preferences could not be read and start empty; the old file is \"{}\": {}",
-                 broken.string(), error.what());
+      // A damaged file is a fault of the disk, which the game gets over: a warning, as for the
+      // saved game's own files.
+      Log::Warning(
+          "\"{}\" cannot be read ({}); it is kept as \"{}\", and the preferences start empty",
+          file_.string(), error.what(), broken.string());
     } catch (const FileError& aside) {
-      Log::Error("the preferences could not be read and start empty: {}; {}", error.what(),
-                 aside.what());
+      Log::Warning("\"{}\" cannot be read ({}), nor moved aside ({}); the preferences start empty",
+                   file_.string(), error.what(), aside.what());
     }
   }
 }

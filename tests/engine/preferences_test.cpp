@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -98,7 +99,9 @@ TEST_F(PreferencesTest, AnUnreadableFileIsPutAsideAndLogged) {
     fs::create_directories(folder);
     std::ofstream(File()) << text;
     EXPECT_FALSE(Prefs().HasKey("a")) << text;
-    EXPECT_EQ(TakeErrors().size(), 1u) << text;
+    EXPECT_THAT(std::exchange(messages, {}),
+                testing::Contains(testing::HasSubstr("cannot be read")))
+        << text;
     std::ifstream broken(fs::path(File()) += ".broken");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(broken), {}), text);
     DropWorld();
@@ -117,7 +120,9 @@ TEST_F(PreferencesTest, AnythingButAFileInTheirPlaceIsMovedAsideWithoutWaitingOn
   for (std::size_t i = 0; i < cases.size(); ++i) {
     cases[i].second();
     EXPECT_FALSE(Prefs().HasKey("a")) << cases[i].first;
-    EXPECT_EQ(TakeErrors().size(), 1u) << cases[i].first;
+    EXPECT_THAT(std::exchange(messages, {}),
+                testing::Contains(testing::HasSubstr("cannot be read")))
+        << cases[i].first;
     // Each is kept under a name of its own; none replaces another.
     fs::path aside = fs::path(file) += i == 0 ? ".broken" : fmt::format(".broken.{}", i + 1);
     EXPECT_TRUE(fs::symlink_status(aside).type() != fs::file_type::not_found) << cases[i].first;

@@ -470,7 +470,6 @@ class DataMainFaults : public DataMain {
     } else {
       run.after.push_back(Snapshot(disk.Live()));
     }
-    TakeErrors();  // Damaged preferences are logged as errors.
     DropWorld();
     return run;
   }
