@@ -1,6 +1,7 @@
 #include "framework/core/canvas_controller.h"
 
 #include "engine/data/codecs.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace Corvane {
@@ -63,11 +64,15 @@ void FadeCanvasAnimator::DeclareFields(Fields& fields) {
   fields.Data("DisappearDuration", DisappearDuration);
 }
 
+// Each fade takes over from one still running on the group: left to run, a longer fade in would
+// finish after the fade out of a state popped meanwhile and leave its screen drawn.
 void FadeCanvasAnimator::AnimateAppear(Canvas& /*canvas*/, CanvasGroup& canvasGroup) {
+  KillTweensOf(GetWorld(), canvasGroup);
   TweenAlpha(*this, canvasGroup, 1, AppearDuration);
 }
 
 void FadeCanvasAnimator::AnimateDisappear(Canvas& /*canvas*/, CanvasGroup& canvasGroup) {
+  KillTweensOf(GetWorld(), canvasGroup);
   TweenAlpha(*this, canvasGroup, 0, DisappearDuration);
 }
 

@@ -50,7 +50,7 @@ class CanvasController : public AbstractBehaviour,
   Handle<ICanvasAnimator> animator;
 };
 
-/// Fades a state's canvas in and out. A fade does not stop one already running on the group.
+/// Fades a state's canvas in and out. A fade takes over from one still running on the group.
 class FadeCanvasAnimator : public AbstractService<ICanvasAnimator>, public ICanvasAnimator {
  public:
   void DeclareFields(Fields& fields) override;

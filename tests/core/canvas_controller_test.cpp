@@ -102,6 +102,17 @@ TEST_F(StateCanvas, APushAndPopBetweenWalksNeverMakesTheCanvasInteractable) {
   EXPECT_FALSE(Group("FadedScreen").IsInteractable());
   EXPECT_FALSE(Group("FadedScreen").BlocksRaycasts());
   EXPECT_EQ(The<Canvas>("FadedScreen").SortingOrder(), 0);
+  // The fade out takes over from the longer fade in: a popped screen is not left drawn.
+  EXPECT_EQ(Group("FadedScreen").Alpha(), 0);
+
+  // And a push during the fade out shows the screen again.
+  Stack().Push(The<SceneState>("Faded"));
+  Run(0.6f);
+  Stack().Pop(The<SceneState>("Faded"));
+  Run(0.1f);
+  Stack().Push(The<SceneState>("Faded"));
+  Run(0.6f);
+  EXPECT_EQ(Group("FadedScreen").Alpha(), 1);
 }
 
 TEST_F(StateCanvas, TheDesignCameraIsRemovedAndItsObjectStays) {
