@@ -236,10 +236,14 @@ TEST_F(CombatTest, AnArtilleryArcGrowsWithTheDistanceUpToTheFireRange) {
 class HeardDevice final : public AudioDevice {
  public:
   std::vector<std::string> started;
+  /// The loudness each was started at.
+  std::vector<float> gains;
 
   void Start(VoiceId, const std::shared_ptr<const AudioClip>& clip, float,
              const VoiceSettings& settings) override {
-    if (settings.gain > 0) started.push_back(clip->Name());
+    if (settings.gain <= 0) return;
+    started.push_back(clip->Name());
+    gains.push_back(settings.gain);
   }
   void Change(VoiceId, const VoiceSettings&) override {}
   void Pause(VoiceId) override {}
@@ -247,6 +251,13 @@ class HeardDevice final : public AudioDevice {
   void Stop(VoiceId) override {}
   void Release(VoiceId) override {}
   void SetListener(const ListenerPose&) override {}
+
+  /// The loudness of the first started clip whose name holds `kind`, or 0.
+  float Gain(std::string_view kind) const {
+    for (std::size_t i = 0; i < started.size(); ++i)
+      if (started[i].find(kind) != std::string::npos) return gains[i];
+    return 0;
+  }
 
   /// How many started clips have a name holding `kind`.
   int Count(std::string_view kind) const {
@@ -256,15 +267,18 @@ class HeardDevice final : public AudioDevice {
   }
 };
 
-// Every shot is heard as its shooter's kind; a shell's burst and a death's burst each have theirs.
+// Every shot is heard as its shooter's kind; a shell's burst and a death's burst each have theirs,
+// each at its own loudness.
 TEST_F(CombatTest, ShotsBurstsAndDeathsAreHeard) {
   struct Case {
     const char* shooter;
     const char* shot;
+    float loudness;
     int shellBursts;
   };
-  for (const Case& c : {Case{"tank_pl", "shoot_tank", 1}, Case{"art_pl", "shoot_art", 1},
-                        Case{"car_pl", "shoot_car", 0}}) {
+  for (const Case& c :
+       {Case{"tank_pl", "shoot_tank", 0.1f, 1}, Case{"art_pl", "shoot_art", 0.15f, 1},
+        Case{"car_pl", "shoot_car", 0.15f, 0}}) {
     LoadLevel(Unit("From", c.shooter, {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, kApart}));
     auto device = std::make_unique<HeardDevice>();
     const HeardDevice& heard = *device;
@@ -277,6 +291,11 @@ TEST_F(CombatTest, ShotsBurstsAndDeathsAreHeard) {
     EXPECT_EQ(heard.Count("boom_empty"), c.shellBursts) << c.shooter;
     EXPECT_EQ(heard.Count("boom_tank"), 1) << c.shooter << ": the truck's death";
     EXPECT_EQ(heard.started.size(), 1 + c.shellBursts + 1) << c.shooter;
+    EXPECT_NEAR(heard.Gain(c.shot), c.loudness, 1e-4f) << c.shooter;
+    EXPECT_NEAR(heard.Gain("boom_tank"), 0.1f, 1e-4f) << c.shooter;
+    if (c.shellBursts > 0) {
+      EXPECT_NEAR(heard.Gain("boom_empty"), 0.1f, 1e-4f) << c.shooter;
+    }
     DropWorld();
   }
 }
