@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
@@ -196,6 +197,37 @@ TEST_F(CombatTest, ATankShellBurstsWhereItsTargetDrawsAwayOrOnceWithinItsRadius)
     EXPECT_LT(glm::distance(shell->Position(), place), 1.0f) << c.what << ": where it was";
     DropWorld();
   }
+}
+
+// A shell aims at its target's centre with a scatter along the ground, drawn afresh for each shot
+// and no wider than the square root of the target's radius.
+TEST_F(CombatTest, ShotsScatterAlongTheGroundAroundTheTargetsCentre) {
+  LoadLevel(Unit("Art", "art_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, kApart}));
+  Agent& to = Unit("To");
+  to.health = to.healthFuture = 1e6f;
+  const float most = std::sqrt(to.technic->radiusTarget);
+  std::vector<Vec3> offsets;
+  for (int i = 0; i < 6; ++i) {
+    std::map<Object*, Vec3> before;
+    for (const auto& child : Named("Pool").Children())
+      if (child->IsActive()) before[child.get()] = child->Position();
+    const auto shot = Shots().Fire(Unit("Art"), to);
+    ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5));
+    const Vec3 centre = to.Get_posCenter_midle();
+    ASSERT_TRUE(RunUntil([&] { return !shot->isBulletFly; }, 5));
+    for (const auto& child : Named("Pool").Children())
+      if (child->Name() == "Boom1" && child->IsActive() &&
+          (!before.contains(child.get()) || before[child.get()] != child->Position()))
+        offsets.push_back(child->Position() - centre);
+  }
+  ASSERT_EQ(offsets.size(), 6u);
+  float widest = 0;
+  for (const Vec3& offset : offsets) {
+    EXPECT_NEAR(offset.y, 0, 1e-3f) << "along the ground";
+    EXPECT_LE(glm::length(offset), most + 1e-3f);
+    for (const Vec3& other : offsets) widest = std::max(widest, glm::distance(offset, other));
+  }
+  EXPECT_GT(widest, 0.3f * most) << "each shot draws its own";
 }
 
 // The arc rises with the distance up to the fire range and no higher beyond it; its time is that
