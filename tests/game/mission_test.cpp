@@ -6,6 +6,7 @@
 #include "engine/graphics/material.h"
 #include "engine/haptics/haptics.h"
 #include "engine/spline/spline.h"
+#include "engine/tween/tween.h"
 #include "framework/services/data_main/data_main_manager.h"
 #include "game/presentation/ui_indicator_health_mm.h"
 #include "game/route/controll_mm.h"
@@ -118,6 +119,22 @@ TEST_F(MissionFlow, LeavingDuringTheTwoSecondWaitIsSafe) {
   GetWorld().LoadScene("boot");
   Run(2.5f);
   for (const AnalyticsReport& report : Reports()) EXPECT_NE(report.kind, Kind::LevelStarted);
+}
+
+TEST_F(MissionFlow, LeavingALevelEndsEveryRunningTweenWithoutCompletingIt) {
+  StartLevelOne();
+  // Owned by the application, which outlives the level.
+  Component& owner = *Named("Scenes").Components().front();
+  float value = 0;
+  bool isCompleted = false;
+  TweenValue(owner, 0.0f, 1.0f, 1, [&](float v) { value = v; }).OnComplete([&] {
+    isCompleted = true;
+  });
+  Run(0.3f);
+  GetWorld().LoadScene("boot");
+  Run(1.5f);
+  EXPECT_FALSE(isCompleted);
+  EXPECT_LT(value, 0.9f);
 }
 
 TEST_F(MissionFlow, TheUnitsWaitForTheFirstTouchAndTheHighlightsGoTwoSecondsLater) {
