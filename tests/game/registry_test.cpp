@@ -53,10 +53,28 @@ TEST_F(RegistryTest, ADeadUnitFallsApartAndBurstsOnce) {
             "," + Unit("Other", "truck_enemy", {20, 0, 60}));
   Begin();
   Agent& truck = Unit("Enemy");
+  // Whoever hears of the death hears it while the unit is still listed and whole.
+  struct Listener : Battle::IOnChangeStatusAgenta {
+    AgentMM* registry = nullptr;
+    Agent* unit = nullptr;
+    int listedAtDeath = -1;
+    void Do(Corvane::On<Battle::IOnChangeStatusAgenta>, StatusAgenta, StatusAgenta to) override {
+      if (to != StatusAgenta::die) return;
+      listedAtDeath = 0;
+      for (const Handle<Agent>& listed : registry->ListAgentEnemy)
+        listedAtDeath += listed.Get() == unit;
+    }
+  } listener;
+  listener.registry = &Registry();
+  listener.unit = &truck;
+  Corvane::ObserverHandlePtr handle;
+  truck.OnChangeStatusAgenta.Add(handle, listener);
   truck.MinusHealth(30);
   EXPECT_EQ(truck.statusAgenta, StatusAgenta::stand);
   truck.MinusHealth(70);
   EXPECT_EQ(truck.statusAgenta, StatusAgenta::die);
+  EXPECT_EQ(listener.listedAtDeath, 1) << "heard before it leaves the registry";
+  handle->Dispose();
   EXPECT_EQ(truck.health, 0);
   Run(0.5f);
   int booms = 0;
@@ -92,7 +110,12 @@ TEST_F(RegistryTest, ACopyCarriesTheOldUnitsHealthAndPopsIn) {
   EXPECT_EQ(Registry().ListAgentPL.size(), 2u);
   EXPECT_TRUE(copy->rigidbodyAgent->IsKinematic());
   EXPECT_LT(copy->GetObject().LocalScale().x, 0.5f);
-  Run(1.2f);
+  float largest = 0;
+  for (float t = 0; t < 1.2f; t += kFrame) {
+    Step();
+    largest = std::max(largest, copy->GetObject().LocalScale().x);
+  }
+  EXPECT_GT(largest, 1.05f) << "it springs past its size as it pops in";
   EXPECT_FALSE(copy->rigidbodyAgent->IsKinematic());
   EXPECT_NEAR(copy->GetObject().LocalScale().x, 1, 1e-3f);
   EXPECT_EQ(Registry().CloneAgentPL(Unit("Enemy"), TypeArm::Car, kZero), nullptr);
