@@ -160,8 +160,18 @@ TEST_F(CombatTest, AnArtilleryShellRidesAlongWithADrivingTankAndHitsIt) {
   const auto shot = Shots().Fire(Unit("Art"), tank);
   ASSERT_TRUE(RunUntil([&] { return shot->isBulletFly; }, 5));
   tank.agentMove->LetsGo(Vec3(20, 0, kApart));
-  Fly(shot);
+  ASSERT_TRUE(RunUntil([&] { return !shot->isBulletFly; }, 5));
   EXPECT_GT(tank.Get_posCenter_Bottom().x, 5) << "the tank drove off meanwhile";
+  int bursts = 0;
+  for (const auto& child : Named("Pool").Children()) {
+    if (child->Name() != "Boom1" || !child->IsActive()) continue;
+    ++bursts;
+    const Vec3 off = child->Position() - tank.Get_posCenter_midle();
+    EXPECT_LT(glm::length(Vec2(off.x, off.z)), std::sqrt(tank.technic->radiusTarget) + 0.5f)
+        << "it bursts on the tank where it is now";
+  }
+  EXPECT_EQ(bursts, 1);
+  ASSERT_TRUE(RunUntil([&] { return !shot->shotTask.IsRunning(); }, 3));
   EXPECT_EQ(tank.health, 66);
   EXPECT_EQ(tank.healthFuture, 66);
 }
