@@ -171,6 +171,18 @@ TEST_F(CombatTest, AnArtilleryShellRidesAlongWithADrivingTankAndHitsIt) {
         << "it bursts on the tank where it is now";
   }
   EXPECT_EQ(bursts, 1);
+  int shells = 0;
+  for (const auto& carrier : Named("Pool").Children()) {
+    if (!carrier->IsActive()) continue;
+    for (const auto& child : carrier->Children()) {
+      if (child->Name() != "Raketa1") continue;
+      ++shells;
+      const Vec3 off = child->Position() - tank.Get_posCenter_midle();
+      EXPECT_LT(glm::length(Vec2(off.x, off.z)), std::sqrt(tank.technic->radiusTarget) + 0.5f)
+          << "its shell came down on the tank, carried along";
+    }
+  }
+  EXPECT_EQ(shells, 1);
   ASSERT_TRUE(RunUntil([&] { return !shot->shotTask.IsRunning(); }, 3));
   EXPECT_EQ(tank.health, 66);
   EXPECT_EQ(tank.healthFuture, 66);
