@@ -484,6 +484,21 @@ TEST_F(CombatTest, AFireLoopFiresWithinItsTablesRangeAndNotBeyond) {
   }
 }
 
+// A loop that ended with an error starts again at the unit's next change of status.
+TEST_F(CombatTest, AFireLoopThatFailedStartsAgainAtTheNextChangeOfStatus) {
+  LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, 10}));
+  Agent& tank = Unit("Tank");
+  tank.typeArm = TypeArm::Truck;  // A type with no shot: its every shot is an error.
+  Begin();
+  Run(1);
+  EXPECT_EQ(Shots().listInfiFire_activ.size(), 1u) << "the loop ended at its first shot";
+  EXPECT_FALSE(TakeErrors().empty());
+  tank.agentMove->LetsGo(Vec3(0, 0, -20));
+  Run(0.5f);
+  EXPECT_EQ(Shots().listInfiFire_activ.size(), 2u) << "a new loop began with the drive";
+  TakeErrors();
+}
+
 TEST_F(CombatTest, DeathEndsTheFireLoopAlsoBeforeTheUnitIsReleased) {
   // The fire part listens from the start, so the loop runs from the unit's initialisation.
   LoadLevel(Unit("Tank", "tank_pl", {0, 0, 0}) + "," + Unit("To", "truck_enemy", {0, 0, 20}));
