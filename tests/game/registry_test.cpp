@@ -1,4 +1,6 @@
 #include "engine/physics/rigidbody.h"
+#include "game/units/technic.h"
+#include "game/units/technic_turret.h"
 #include "tests/game/battle_test.h"
 
 namespace Tests {
@@ -119,6 +121,13 @@ TEST_F(RegistryTest, ACopyCarriesTheOldUnitsHealthAndPopsIn) {
   EXPECT_FALSE(copy->rigidbodyAgent->IsKinematic());
   EXPECT_NEAR(copy->GetObject().LocalScale().x, 1, 1e-3f);
   EXPECT_EQ(Registry().CloneAgentPL(Unit("Enemy"), TypeArm::Car, kZero), nullptr);
+  // Of two templates of one type, the later in the list is copied.
+  for (const Handle<Agent>& original : Registry().agentsPL)
+    if (original->typeArm == TypeArm::Truck) original->typeArm = TypeArm::Car;
+  Agent* later = Registry().CloneAgentPL(old, TypeArm::Car, {-9, 0, 0});
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(dynamic_cast<Battle::TechnicTurret_Car*>(later->technic->technicTurret.Get()), nullptr)
+      << "the truck's template, listed after the car's";
   copy->MinusHealth(100);
   EXPECT_EQ(Registry().CloneAgentPL(*copy, TypeArm::Tank, kZero), nullptr) << "a dead one";
 }
