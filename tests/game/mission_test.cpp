@@ -114,6 +114,20 @@ TEST_F(MissionFlow, ATouchInTheVeryFirstFrameLeavesTheLevelWhole) {
   EXPECT_EQ(Reports().back().level, 1) << "the start carries the level number";
 }
 
+// Each routine of the flow ends the one begun within a frame before it: a level won in the frame
+// that play began never reports its start.
+TEST_F(MissionFlow, ALevelWonInTheFrameThatPlayBeganNeverReportsItsStart) {
+  Load("level_01");
+  Step(2);
+  State().GameBegin();
+  KillAll(Registry().ListAgentEnemy);
+  ASSERT_EQ(State().stateGame, StateGame::Win);
+  Run(2.5f);
+  ASSERT_EQ(Reports().size(), 1u);
+  EXPECT_EQ(Reports()[0].kind, Kind::LevelFinished);
+  EXPECT_TRUE(Reports()[0].isComplete);
+}
+
 TEST_F(MissionFlow, LeavingDuringTheTwoSecondWaitIsSafe) {
   StartLevelOne();
   GetWorld().LoadScene("boot");
