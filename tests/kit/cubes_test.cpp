@@ -2,9 +2,11 @@
 // coins.
 #include <filesystem>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/scene_state.h"
 #include "framework/kit/coins/win_coin_manager.h"
 #include "framework/kit/cubes/cube.h"
@@ -78,6 +80,14 @@ class Cubes : public WorldTest {
     return pool.TotalCount() - pool.FreeCount();
   }
   int Booms() { return Lent<FireBoom::Factory>(); }
+  /// Where the explosions that are out stand.
+  std::vector<Vec3> BoomsAt() {
+    std::vector<Vec3> at;
+    for (const Handle<FireBoom>& boom : GetWorld().FindAll<FireBoom>()) {
+      at.push_back(boom->GetObject().Position());
+    }
+    return at;
+  }
   int FlyingCoins() { return Lent<WinCoin::Factory>(); }
   int SavedCoins() { return Store().GetDataMainAs<std::int32_t>(DataMainPeremen::countCoin); }
   /// The coins as the next start of the game reads them from its file.
@@ -124,11 +134,12 @@ class Cubes : public WorldTest {
 
 TEST_F(Cubes, AHeldCubeThrownSlidesOnIceWithItsTrailStopsAndIsToldOfOnceFarFromTheOrigin) {
   Start();
-  Cube& cube = CubeAt(1, kZero);
+  Cube& cube = CubeAt(1, Vec3(2, 0.5f, 1), kRight);
   cube.InHold(Named("Hand"));
   EXPECT_TRUE(Body(cube).IsKinematic());
   EXPECT_EQ(cube.GetObject().Parent(), &Named("Hand"));
   EXPECT_EQ(cube.GetObject().Position(), Vec3(0, 0.5f, -3));
+  EXPECT_EQ(cube.GetObject().Rotation(), kNoRotation);
   EXPECT_FALSE(cube.isCubePlay);
 
   auto& updates = The<SceneState>("Game").OnUpdate;
@@ -206,7 +217,8 @@ TEST_F(Cubes, TwoCubesInPlayOfALevelAboveZeroMergeIntoOneOfTheNextBetweenThem) {
     EXPECT_TRUE(NearlyEqual(made->GetObject().Position(), Vec3(1, 0.5f, 0)));
     EXPECT_GT(made->GetObject().Forward().x, 0.999f);  // facing where the second cube was
     EXPECT_NEAR(Body(*made).Velocity().y, 7, 1e-3f);
-    EXPECT_EQ(Booms(), 1);
+    ASSERT_EQ(BoomsAt().size(), 1u);
+    EXPECT_TRUE(NearlyEqual(BoomsAt()[0], Vec3(1, 0.5f, 0)));
     // The second hears of the same touch and finds its cube gone.
     Manager().CubeToGameElement(second, first.GetObject());
     EXPECT_EQ(Manager().CubeCount(), 1);
@@ -347,6 +359,16 @@ TEST_F(Cubes, AFigurePaysTwoCoinsALevelToACubeOfItsLevelHeldOrNot) {
     EXPECT_EQ(Figures().GetCountFigur(), 0);
     EXPECT_FALSE(Manager().Knows(cube));
     EXPECT_EQ(FlyingCoins(), c.coins);
+    // The explosion and the coins start at the figure.
+    ASSERT_EQ(BoomsAt().size(), 1u);
+    EXPECT_TRUE(NearlyEqual(BoomsAt()[0], Vec3(2, 0, 2)));
+    const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint(Vec3(2, 0, 2));
+    for (const auto& child : Named("Coins").Children()) {
+      if (!child->Require<WinCoin>().IsLent()) continue;
+      EXPECT_LT(glm::distance(child->Require<RectTransform>().AnchoredPosition(),
+                              Vec2(screen.x, screen.y)),
+                1e-3f);
+    }
     Run(1.75f);
     EXPECT_EQ(SavedCoins(), 50 + c.coins);
     EXPECT_EQ(CoinsAfterRestart(), 50 + c.coins);

@@ -9,6 +9,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/kit/passers/dead_manager.h"
 #include "framework/kit/passers/passer_look.h"
 #include "framework/kit/passers/passer_manager.h"
@@ -456,9 +457,14 @@ TEST_F(Passers, BlastKillsEachPasserOnceThrowsBodiesAndSavesOneCoinPerKill) {
       << "each passer counts once, for all its colliders";
 
   std::vector<Vec3> velocities;
+  std::multiset<std::tuple<int, int, int>> places;
   for (const Handle<AbstractDead>& dead : GetWorld().FindAll<AbstractDead>()) {
     velocities.push_back(dead->GetObject().Require<Rigidbody>().Velocity());
+    const Vec3 at = dead->GetObject().Position();
+    places.insert({std::lround(at.x), std::lround(at.y), std::lround(at.z)});
   }
+  EXPECT_EQ(places, (std::multiset<std::tuple<int, int, int>>{{3, 0, 0}, {0, 0, -4}, {0, 0, 0}}))
+      << "each body starts where its passer stood";
   ASSERT_EQ(velocities.size(), 3u);
   std::multiset<std::tuple<int, int, int>> thrown;
   for (const Vec3 v : velocities)
@@ -501,6 +507,17 @@ TEST_F(Passers, BlastHandlesTwentyCollidersAtMost) {
     crowd.push_back(&passer);
   }
   Manager().BigBoom({22, 0, 42});
+  // The coins start at the blast's place on the screen.
+  const Vec3 screen = Camera::Main(GetWorld())->WorldToScreenPoint({22, 0, 42});
+  int coins = 0;
+  for (const auto& child : Named("Coins").Children()) {
+    if (!child->Require<WinCoin>().IsLent()) continue;
+    ++coins;
+    EXPECT_LT(
+        glm::distance(child->Require<RectTransform>().AnchoredPosition(), Vec2(screen.x, screen.y)),
+        1e-3f);
+  }
+  EXPECT_EQ(coins, 20);
   const auto alive =
       std::count_if(crowd.begin(), crowd.end(), [](Passer* p) { return p->IsLent(); });
   EXPECT_EQ(alive, 4);
@@ -508,6 +525,12 @@ TEST_F(Passers, BlastHandlesTwentyCollidersAtMost) {
 }
 
 TEST_F(Passers, ATaggedObjectWithoutItsComponentIsAnErrorThatNamesIt) {
+  // An object on the blast's layer with neither tag is no concern of the blast.
+  Object& other = GetWorld().CreateObject("Other");
+  other.SetLayer(GetWorld().GetLayers().Number("ZonaPasser"));
+  other.SetPosition({0, 0, -60});
+  other.Add<SphereCollider>([](SphereCollider& collider) { collider.SetTrigger(true); });
+  EXPECT_EQ(ErrorFrom([&] { Manager().BigBoom({0, 0, -60}); }), "");
   for (const char* tag : {"Passer", "ZonaPasserWalk"}) {
     Object& stray = GetWorld().CreateObject(std::string("Stray") + tag);
     stray.SetTag(tag);

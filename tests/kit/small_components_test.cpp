@@ -189,7 +189,8 @@ TEST_F(SmallComponents, RotatorsTurnInUnscaledTimeAndLookersFaceTheCamera) {
 
 TEST_F(SmallComponents, TheSliderMovesThreeUnitsPerScreenHeightOfSidewaysDrag) {
   Load(R"({"name": "Touch", "components": {"TouchManager": {}}},
-          {"name": "Pad", "position": [1, 2, 3], "components": {"DvigPL": {}}})");
+          {"name": "Rig", "scale": 2, "children": [
+            {"name": "Pad", "position": [1, 2, 3], "components": {"DvigPL": {}}}]})");
   Step();
   auto& pad = The<DvigPL>("Pad");
   pad.Do(On<IOnTouchCurrentHorizontal>(), 1);

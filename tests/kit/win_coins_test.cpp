@@ -147,6 +147,8 @@ TEST_F(WinCoins, CoinsLeaveTheCounterEveryTenthOfASecondEachTakingOneCoinAndSave
   EXPECT_EQ(Pool().FreeCount(), 27);
   Run(0.1f);
   EXPECT_EQ(CoinsOnDisk(store), 7) << "saved once, a tenth of a second after the last left";
+  Run(0.25f);
+  EXPECT_EQ(Pool().FreeCount(), 28) << "the first is back after its half-second flight";
   Run(1);
   EXPECT_EQ(Coins(), 7);
   EXPECT_EQ(Pool().FreeCount(), 30);
