@@ -499,6 +499,12 @@ TEST_F(Cubes, ACubeGrowsFromHalfItsSizeAndGoesBackAtRestAtTheOrigin) {
   EXPECT_FALSE(cube.isCubePlay);
   Manager().Del(cube);  // no longer known: nothing
   EXPECT_EQ(Manager().CubeCount(), 0);
+  // A cube taken back while held is no longer kinematic when it is lent again.
+  Cube& held = CubeAt(2, kZero);
+  held.InHold(Named("Hand"));
+  Manager().Del(held);
+  EXPECT_FALSE(Body(held).IsKinematic());
+  EXPECT_EQ(Body(held).AngularVelocity(), kZero);
 }
 
 }  // namespace
