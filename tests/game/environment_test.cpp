@@ -86,12 +86,18 @@ TEST_F(Environment, TheFrameAfterStartHoldsEveryGlobalValue) {
     std::string& of = fields[cases[i].object];
     of += fmt::format(R"({}"{}": {})", of.empty() ? "" : ", ", cases[i].field, 10 + i);
   }
+  fields["Settings"] += R"(, "TintNoiseTexture": "textures/scenery/tint_noise.json")";
   DropWorld();
   LoadAllFeeders(fields);
   Step();
   for (std::size_t i = 0; i < cases.size(); ++i)
     EXPECT_FLOAT_EQ(Shaders().GetGlobalFloat(cases[i].property), 10.0f + static_cast<float>(i))
         << cases[i].property;
+  const auto& noise = The<Battle::AGGlobalSettings>("Settings").TintNoiseTexture;
+  ASSERT_NE(noise, nullptr);
+  const auto& textures = Shaders().Globals().textures;
+  ASSERT_TRUE(textures.contains("AG_TintNoiseTexture"));
+  EXPECT_EQ(textures.at("AG_TintNoiseTexture"), noise);
 }
 
 TEST_F(Environment, MarkersAreHiddenWhileTheGameRuns) {
