@@ -311,5 +311,20 @@ TEST_F(PromptsSample, ItsButtonsBringUpTheirPrompts) {
   }
 }
 
+// The prompts come up over one another and pause nothing, so the tap markers, which count the
+// scene's own updates, blink whatever stands below them.
+TEST_F(PromptsSample, TheTapButtonsBlinkTheirMarkersOverTheOtherPrompts) {
+  GetWorld().LoadScene(std::string("prompts"));
+  Step();
+  Input& input = GetWorld().Get<Input>();
+  for (const Vec2 pixels : {Vec2(140, 900), Vec2(140, 760), Vec2(400, 760)}) {
+    input.PointerDown(Pointer::Mouse(), pixels);
+    input.PointerUp(Pointer::Mouse(), pixels);
+    Step(3);
+  }
+  EXPECT_TRUE(Named("TapL").IsActiveSelf()) << "the tap left button";
+  EXPECT_TRUE(Named("Mark0").IsActiveSelf() || Named("Mark1").IsActiveSelf()) << "the tap 2 button";
+}
+
 }  // namespace
 }  // namespace Tests
